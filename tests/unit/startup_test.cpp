@@ -1,0 +1,60 @@
+#include "tests/unit/fixture.h"
+#include "world/gamefile.h"
+
+using namespace qv;
+using qvtest::GameTest;
+
+TEST_F(GameTest, StartStateAfterMain) {
+  EXPECT_EQ(CurLoc, LOC_START);
+  EXPECT_EQ(PrevLoc, LOC_START);
+  EXPECT_EQ(Counters, (CounterTable{1, 0, 0, 0, 0, 0}));
+  for (int16_t s : LocState) EXPECT_EQ(s, 0);
+  EXPECT_EQ(TitleText, "QUORVANTIS");
+  EXPECT_EQ(GameTitle, "QUORVANTIS");
+  EXPECT_EQ(VersionText, "1.0");
+  EXPECT_EQ(AppPath, std::filesystem::current_path());
+  EXPECT_EQ(MaxLoc, 90);
+  EXPECT_EQ(MaxObj, 150);
+  EXPECT_EQ(MaxMessages, 560);
+  EXPECT_TRUE(std::filesystem::exists(base_ / "Data" / "start.dat"));
+  EXPECT_EQ(CounterMsg[2], "The Raptor is bleeding to death!");
+  EXPECT_FALSE(CounterMsg[1].empty());
+  EXPECT_TRUE(CounterMsg[0].empty());
+  EXPECT_TRUE(CounterMsg[5].empty());
+}
+
+TEST_F(GameTest, SecondMainRestoresTheStartStateButNotTheCommand) {
+  CurLoc = 40;
+  PrevLoc = 33;
+  Counters = {77, 3, 0, 0, 0, 0};
+  LocState[20] = 2;
+  Objects[5].Location = 30;
+  Objects[77].State = 210000;
+  Objects[12].Index = 4;
+  SitText[5][0] = "rewritten";
+  SitText[8][0] = "rewritten";
+  SafeLoc = 41;
+  CommandCode = 5;
+  SelectedObject = 12;
+  SelectedAction = 3;
+  MessageNum = 22;
+  const std::string start = qvtest::ReadFile(base_ / "Data" / "start.dat");
+  Main();
+  EXPECT_EQ(CurLoc, LOC_START);
+  EXPECT_EQ(PrevLoc, LOC_START);
+  EXPECT_EQ(Counters, (CounterTable{1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(LocState[20], 0);
+  EXPECT_EQ(Objects[12].Index, 0);
+  EXPECT_TRUE(SitText[5][0].empty());
+  EXPECT_TRUE(SitText[8][0].empty());
+  EXPECT_EQ(SafeLoc, LOC_START);
+  EXPECT_EQ(GameFileText(), start);
+  EXPECT_EQ(CommandCode, 5);
+  EXPECT_EQ(SelectedObject, 12);
+  EXPECT_EQ(SelectedAction, 3);
+  EXPECT_EQ(MessageNum, 22);
+  MessageNum = 0;
+  CommandCode = 0;
+  SelectedObject = 0;
+  SelectedAction = 0;
+}

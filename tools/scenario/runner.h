@@ -1,0 +1,22 @@
+// qv-scenario: replays play sessions from .qvs scripts, and dumps the tables.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+namespace qvs {
+
+// Runs one script from `new` in the given base folder; prints each command's
+// line and each failed expectation. Adds the expectations' tally to passed
+// and failed; returns false when a line stopped the run.
+bool RunScript(const std::filesystem::path& script, const std::filesystem::path& base, std::ostream& out,
+               int& passed, int& failed);
+
+// Prints every table as the program holds it after Main.
+void DumpTables(std::ostream& out);
+
+// A text in double quotes with C escapes.
+std::string Quoted(const std::string& text);
+
+}  // namespace qvs

@@ -1,0 +1,254 @@
+#include "world/gamefile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "world/screen.h"
+#include "world/state.h"
+
+namespace qv {
+
+namespace {
+
+std::string g_lastError;
+
+long SysWrite(int fd, const void* buf, unsigned long count) { return ::write(fd, buf, count); }
+int SysFdatasync(int fd) { return ::fdatasync(fd); }
+int SysRename(const char* from, const char* to) { return std::rename(from, to); }
+
+constexpr FileOps kSystemOps{SysWrite, SysFdatasync, SysRename};
+FileOps g_ops = kSystemOps;
+
+bool Fail(std::string reason) {
+  g_lastError = std::move(reason);
+  return false;
+}
+
+std::string ErrnoText(const std::string& what, const std::filesystem::path& path) {
+  return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+// One group of the file, as read and checked before anything reaches the state.
+struct Group {
+  int16_t loc = 0;
+  CounterTable counters{};
+  LocStateTable states{};
+  struct Fields {
+    int16_t Location, Portability;
+    int32_t State;
+    int16_t Value, Color;
+  };
+  std::array<Fields, kMaxObj + 1> objects{};
+};
+
+void AppendGroup(std::string& out, int16_t loc, const CounterTable& counters, const LocStateTable& states,
+                 const ObjectTable& objects) {
+  char buf[16];
+  auto line = [&](long v) {
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, res.ptr);
+    out += "\r\n";
+  };
+  line(loc);
+  for (int i = 0; i <= MaxCounter; ++i) line(counters[i]);
+  for (int l = 0; l <= MaxLoc; ++l) line(states[l]);
+  for (int n = 0; n <= MaxObj; ++n) {
+    const ObjectRec& o = objects[n];
+    line(o.Location);
+    line(o.Portability);
+    line(o.State);
+    line(o.Value);
+    line(o.Color);
+  }
+}
+
+// Reads the next line as a whole number within [lo, hi]; blanks around it
+// and a CR before the LF are allowed.
+class LineReader {
+ public:
+  explicit LineReader(const std::string& text) : text_(text) {}
+
+  bool Next(long lo, long hi, long& value) {
+    if (pos_ >= text_.size()) return Fail("the file ends early, after line " + std::to_string(line_));
+    size_t end = text_.find('\n', pos_);
+    if (end == std::string::npos) end = text_.size();
+    size_t a = pos_, b = end;
+    pos_ = end + 1;
+    ++line_;
+    while (a < b && (text_[a] == ' ' || text_[a] == '\t')) ++a;
+    while (b > a && (text_[b - 1] == ' ' || text_[b - 1] == '\t' || text_[b - 1] == '\r')) --b;
+    long v = 0;
+    auto res = std::from_chars(text_.data() + a, text_.data() + b, v);
+    if (a == b || res.ec != std::errc() || res.ptr != text_.data() + b)
+      return Fail("line " + std::to_string(line_) + " is not a whole number");
+    if (v < lo || v > hi) return Fail("line " + std::to_string(line_) + " holds " + std::to_string(v) +
+                                      ", outside " + std::to_string(lo) + " to " + std::to_string(hi));
+    value = v;
+    return true;
+  }
+
+  bool ReadGroup(Group& g) {
+    long v = 0;
+    if (!Next(0, MaxLoc, v)) return false;
+    g.loc = static_cast<int16_t>(v);
+    for (int i = 0; i <= MaxCounter; ++i) {
+      if (!Next(0, INT16_MAX, v)) return false;
+      g.counters[i] = static_cast<int16_t>(v);
+    }
+    for (int l = 0; l <= MaxLoc; ++l) {
+      if (!Next(0, MaxSit, v)) return false;
+      g.states[l] = static_cast<int16_t>(v);
+    }
+    for (int n = 0; n <= MaxObj; ++n) {
+      Group::Fields& f = g.objects[n];
+      if (!Next(LOCATION_IN_BAG, MaxLoc, v)) return false;
+      f.Location = static_cast<int16_t>(v);
+      if (!Next(0, 2, v)) return false;
+      f.Portability = static_cast<int16_t>(v);
+      if (!Next(INT32_MIN, INT32_MAX, v)) return false;
+      f.State = static_cast<int32_t>(v);
+      if (!Next(INT16_MIN, INT16_MAX, v)) return false;
+      f.Value = static_cast<int16_t>(v);
+      if (!Next(-6, 6, v)) return false;
+      f.Color = static_cast<int16_t>(v);
+    }
+    return true;
+  }
+
+ private:
+  const std::string& text_;
+  size_t pos_ = 0;
+  int line_ = 0;
+};
+
+void Commit(const Group& g, int16_t& loc, CounterTable& counters, LocStateTable& states, ObjectTable& objects) {
+  loc = g.loc;
+  counters = g.counters;
+  states = g.states;
+  for (int n = 0; n <= MaxObj; ++n) {
+    objects[n].Location = g.objects[n].Location;
+    objects[n].Portability = g.objects[n].Portability;
+    objects[n].State = g.objects[n].State;
+    objects[n].Value = g.objects[n].Value;
+    objects[n].Color = g.objects[n].Color;
+  }
+}
+
+void MakeAppPathCurrent() {
+  std::error_code ec;
+  std::filesystem::current_path(AppPath, ec);
+}
+
+// Writes Data/<name>, creating the folder when it is missing.
+bool WriteDataFile(const char* name) {
+  DataPath = AppPath / "Data";
+  std::error_code ec;
+  std::filesystem::create_directories(DataPath, ec);
+  bool ok = WriteGameFile(DataPath / name);
+  MakeAppPathCurrent();
+  if (!ok) NotifyFileWriteFailed(g_lastError);
+  return ok;
+}
+
+}  // namespace
+
+FileOps& GameFileOps() { return g_ops; }
+const FileOps& SystemFileOps() { return kSystemOps; }
+const std::string& LastFileError() { return g_lastError; }
+
+std::string GameFileText() {
+  std::string out;
+  out.reserve(kGameFileLines * 4);
+  AppendGroup(out, CurLoc, Counters, LocState, Objects);
+  AppendGroup(out, SafeLoc, SafeCounters, SafeLocState, SafeObjects);
+  AppendGroup(out, LastLoc, LastCounters, LastLocState, LastObjects);
+  AppendGroup(out, EntryLoc, EntryCounters, EntryLocState, EntryObjects);
+  return out;
+}
+
+bool WriteGameFile(const std::filesystem::path& fileName) {
+  const std::string text = GameFileText();
+  // Written whole beside the target and renamed over it, so a crash never
+  // leaves a truncated or mixed game file.
+  std::filesystem::path folder = fileName.parent_path();
+  if (folder.empty()) folder = ".";
+  std::string tmpl = (folder / ("." + fileName.filename().string() + ".XXXXXX")).string();
+  int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) return Fail(ErrnoText("cannot create a file in", folder));
+  auto abandon = [&](std::string reason) {
+    ::close(fd);
+    ::unlink(tmpl.c_str());
+    return Fail(std::move(reason));
+  };
+  size_t done = 0;
+  while (done < text.size()) {
+    long n = g_ops.write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return abandon(ErrnoText("cannot write", fileName));
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (g_ops.fdatasync(fd) != 0) return abandon(ErrnoText("cannot flush", fileName));
+  ::fchmod(fd, 0644);
+  if (::close(fd) != 0) {
+    ::unlink(tmpl.c_str());
+    return Fail(ErrnoText("cannot close", fileName));
+  }
+  if (g_ops.rename(tmpl.c_str(), fileName.c_str()) != 0) {
+    std::string reason = ErrnoText("cannot replace", fileName);
+    ::unlink(tmpl.c_str());
+    return Fail(reason);
+  }
+  // Make the rename itself durable.
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+bool ReadGameFile(const std::filesystem::path& fileName) {
+  std::string text;
+  {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) return Fail(ErrnoText("cannot open", fileName));
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    if (in.bad()) return Fail(ErrnoText("cannot read", fileName));
+    text = std::move(buf).str();
+  }
+  static Group groups[4];
+  LineReader reader(text);
+  for (Group& g : groups)
+    if (!reader.ReadGroup(g)) return Fail(fileName.string() + ": " + g_lastError);
+  Commit(groups[0], CurLoc, Counters, LocState, Objects);
+  Commit(groups[1], SafeLoc, SafeCounters, SafeLocState, SafeObjects);
+  Commit(groups[2], LastLoc, LastCounters, LastLocState, LastObjects);
+  Commit(groups[3], EntryLoc, EntryCounters, EntryLocState, EntryObjects);
+  return true;
+}
+
+bool SaveStartFile() { return WriteDataFile("start.dat"); }
+
+bool AutoSave() { return WriteDataFile("autosave.dat"); }
+
+bool LoadAutoSave() {
+  DataPath = AppPath / "Data";
+  if (!ReadGameFile(DataPath / "autosave.dat")) return false;
+  MakeAppPathCurrent();
+  return AutoSave();
+}
+
+}  // namespace qv

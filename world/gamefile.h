@@ -1,0 +1,42 @@
+// The game file: 3412 lines, one decimal number each, CR LF after every line,
+// four groups of 853 (current state, safe position, last location, entry).
+//
+// Failures are reported through the return value: false means nothing was
+// changed (a refused read leaves the state and the restore points as they
+// were; a failed write leaves the old file byte for byte and no temporary
+// file). LastFileError() then holds the reason in one line.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace qv {
+
+inline constexpr int kGroupLines = 853;
+inline constexpr int kGameFileLines = 4 * kGroupLines;
+
+bool WriteGameFile(const std::filesystem::path& fileName);
+bool ReadGameFile(const std::filesystem::path& fileName);
+const std::string& LastFileError();
+
+// Data/start.dat and Data/autosave.dat below AppPath. Both make AppPath the
+// current folder again; a failed write is also told to the screen layer.
+bool SaveStartFile();
+bool AutoSave();
+// Continue: reads Data/autosave.dat and writes it again; on any failure the
+// game in memory is kept and nothing is written.
+bool LoadAutoSave();
+
+// The game file's text for the current state and the three points.
+std::string GameFileText();
+
+// The system calls behind the durable replace, so tests can make one fail.
+struct FileOps {
+  long (*write)(int fd, const void* buf, unsigned long count);
+  int (*fdatasync)(int fd);
+  int (*rename)(const char* from, const char* to);
+};
+FileOps& GameFileOps();       // the ones in use
+const FileOps& SystemFileOps();  // the real ones
+
+}  // namespace qv

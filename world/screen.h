@@ -1,0 +1,29 @@
+// The one way the core reaches the screens. Every notification does nothing
+// while no screen layer is set, so the core runs the same without a window.
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+class ScreenLayer {
+ public:
+  virtual ~ScreenLayer() = default;
+  virtual void RefreshDisplay() = 0;
+  virtual void DisplayObjects() = 0;
+  virtual void OpenMineMap() = 0;
+  virtual void ShowStartUp() = 0;
+  // A start or autosave file could not be written; play goes on.
+  virtual void FileWriteFailed(const std::string& reason) = 0;
+};
+
+void SetScreenLayer(ScreenLayer* layer);  // nullptr: no screens
+ScreenLayer* GetScreenLayer();
+
+void NotifyRefreshDisplay();
+void NotifyDisplayObjects();
+void NotifyOpenMineMap();
+void NotifyShowStartUp();
+void NotifyFileWriteFailed(const std::string& reason);
+
+}  // namespace qv

@@ -1,0 +1,77 @@
+#include "world/gamefile.h"
+#include "world/restore.h"
+#include "world/screen.h"
+#include "world/state.h"
+
+namespace qv {
+
+namespace {
+
+// Every table made anew: every entry 0 or the empty text.
+void ClearTables() {
+  for (auto& info : LocInfo) info = LocInfoRec{};
+  for (auto& row : SitText)
+    for (auto& text : row) text.clear();
+  for (auto& loc : ActText)
+    for (auto& sit : loc)
+      for (auto& text : sit) text.clear();
+  for (auto& text : Messages) text.clear();
+  for (auto& text : CounterMsg) text.clear();
+  Objects.fill(ObjectRec{});
+  SafeObjects.fill(ObjectRec{});
+  LastObjects.fill(ObjectRec{});
+  EntryObjects.fill(ObjectRec{});
+  LocState.fill(0);
+  SafeLocState.fill(0);
+  LastLocState.fill(0);
+  EntryLocState.fill(0);
+  Counters.fill(0);
+  SafeCounters.fill(0);
+  LastCounters.fill(0);
+  EntryCounters.fill(0);
+}
+
+}  // namespace
+
+void InitCounterMessages() {
+  CounterMsg[0] = "";
+  CounterMsg[1] = "The poison burns through your veins; it will kill you soon!";
+  CounterMsg[2] = "The Raptor is bleeding to death!";
+  CounterMsg[3] = "The Goblin King has been poisoned! He is rapidly dying.";
+  CounterMsg[4] = "The Snake returns to his cave.";
+  CounterMsg[5] = "";
+}
+
+void InitData() {
+  AppPath = std::filesystem::current_path();
+  TitleText = "QUORVANTIS";
+  GameTitle = TitleText;
+  VersionText = "1.0";
+  CurLoc = LOC_START;
+  PrevLoc = LOC_START;
+  MaxLoc = kMaxLoc;
+  MaxSit = kMaxSit;
+  MaxObj = kMaxObj;
+  MaxAct = kMaxAct;
+  MaxMessages = kMaxMessages;
+  MaxCounter = kMaxCounter;
+  MaxOrder = kMaxOrder;
+  ClearTables();
+  InitLocationText();
+  InitObjects();
+  InitMessages();
+  InitCounterMessages();
+  Counters[0] = 1;
+}
+
+void Main() {
+  InitData();
+  SetSafePosition();
+  SetLocationEntry();
+  SetLastLocation();
+  // A failed start file is reported by SaveStartFile; start-up goes on.
+  SaveStartFile();
+  NotifyShowStartUp();
+}
+
+}  // namespace qv
