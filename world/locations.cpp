@@ -2,6 +2,12 @@
 
 namespace qv {
 
-void InitLocationText() {}
+void InitLocationTextCastle();  // locations 5 to 44
+void InitLocationTextWild();    // locations 45 to 88
+
+void InitLocationText() {
+  InitLocationTextCastle();
+  InitLocationTextWild();
+}
 
 }  // namespace qv

@@ -1,0 +1,7 @@
+#include "world/state.h"
+
+namespace qv {
+
+void InitLocationTextCastle() {}
+
+}  // namespace qv
