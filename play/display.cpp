@@ -1,0 +1,116 @@
+#include "play/display.h"
+
+#include "rules/names.h"
+#include "rules/turn.h"
+#include "world/state.h"
+
+namespace qv {
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+std::string EntryText(int16_t n) { return ColorPrefix(n) + Objects[n].Name + ObjSuffix(n); }
+
+}  // namespace
+
+int16_t ObjNum(int16_t order) {
+  for (int16_t i = 1; i <= MaxObj; ++i)
+    if (Objects[i].Order == order) return i;
+  return 0;
+}
+
+void ClearObjectIndexes() {
+  for (int16_t i = 1; i <= MaxObj; ++i) Objects[i].Index = 0;
+}
+
+void PlayDisplay::Load(const ListLayout& design) {
+  design_ = design;
+  layout_ = design;
+  RefreshDisplay();
+}
+
+void PlayDisplay::RefreshDisplay() {
+  DisplayText();
+  DisplayActions();
+  DisplayObjects();
+}
+
+void PlayDisplay::DisplayText() {
+  titleBar_ = " " + TitleText + "          Move  " + std::to_string(Counters[0]);
+  locationHeading_ = " LOCATION:  " + LocInfo[CurLoc].Title;
+  const bool ended = CurLoc == LOC_DEATH || CurLoc == LOC_END_OF_GAME;
+
+  std::string d = ended ? "" : "DESCRIPTION:  " + kCrLf + LocInfo[CurLoc].Description;
+  std::string s = kCrLf + kCrLf + "CURRENT SITUATION:  " + kCrLf + SitText[CurLoc][LocState[CurLoc]];
+  std::string r;
+  if (MessageNum >= 1 && MessageNum <= MaxMessages)
+    r = "RESULT:  " + kCrLf + Messages[MessageNum];
+  else if (MessageNum == MSG_CUSTOM)
+    r = "RESULT:  " + kCrLf + CustomMessage;
+  std::string t;
+  if (!ended)
+    for (int i = 0; i <= MaxCounter; ++i)
+      if (!CounterMsg[i].empty() && Counters[i] > 0) t += kCrLf + kCrLf + CounterMsg[i];
+
+  if (MessageNum == 0 || MessageNum == MSG_DESCRIBE)
+    story_ = d + s + t;
+  else if ((MessageNum >= 1 && MessageNum <= MaxMessages) || MessageNum == MSG_CUSTOM)
+    story_ = (!d.empty() && PrevLoc != CurLoc) ? r + kCrLf + kCrLf + d + s + t : r + s + t;
+  ClearMessages();
+}
+
+void PlayDisplay::DisplayActions() {
+  ClearSelections();
+  actions_.clear();
+  for (int n = 1; n <= MaxAct; ++n) {
+    const std::string& text = ActText[CurLoc][LocState[CurLoc]][n];
+    if (!text.empty()) actions_.push_back(text);
+  }
+}
+
+void PlayDisplay::DisplayObjects() {
+  ClearSelections();
+  objects_.clear();
+  items_.clear();
+  ClearObjectIndexes();
+  if (CurLoc >= 5 && CurLoc <= 8) return;
+
+  struct Pass {
+    int16_t location;  // 0 stands for CurLoc
+    int16_t portability;
+    const char* mark;
+    std::vector<std::string>* rows;
+  };
+  const Pass passes[] = {
+      {0, 0, "", &objects_},
+      {0, 1, "+ ", &objects_},
+      {LOCATION_CARRIED, 2, "", &items_},
+      {LOCATION_CARRIED, 1, "- ", &items_},
+  };
+  for (const Pass& pass : passes) {
+    const int16_t where = pass.location == 0 ? CurLoc : pass.location;
+    for (int16_t order = 1; order <= MaxOrder; ++order) {
+      const int16_t n = ObjNum(order);
+      if (n <= 0) continue;
+      ObjectRec& o = Objects[n];
+      if (o.Location != where || o.Portability != pass.portability) continue;
+      pass.rows->push_back(pass.mark + EntryText(n));
+      o.Index = static_cast<int16_t>(pass.rows->size());
+    }
+  }
+  ResizeBoxes(static_cast<int16_t>(objects_.size()));
+}
+
+void PlayDisplay::ResizeBoxes(int16_t count) {
+  const int d = count <= 5 ? 0 : count <= 16 ? (count - 5) * 20 : 240;
+  layout_.objectsHeight = design_.objectsHeight + d;
+  layout_.itemsHeight = design_.itemsHeight - d;
+  layout_.itemsTop = design_.itemsTop + d;
+  layout_.itemsLabelTop = design_.itemsLabelTop + d;
+  layout_.dropLabelTop = design_.dropLabelTop + d;
+  layout_.examItemLabelTop = design_.examItemLabelTop + d;
+  layout_.useItemLabelTop = design_.useItemLabelTop + d;
+}
+
+}  // namespace qv
