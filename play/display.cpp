@@ -77,19 +77,19 @@ void PlayDisplay::DisplayObjects() {
   if (CurLoc >= 5 && CurLoc <= 8) return;
 
   struct Pass {
-    int16_t location;  // 0 stands for CurLoc
+    bool carried;  // else on site
     int16_t portability;
     const char* mark;
     std::vector<std::string>* rows;
   };
   const Pass passes[] = {
-      {0, 0, "", &objects_},
-      {0, 1, "+ ", &objects_},
-      {LOCATION_CARRIED, 2, "", &items_},
-      {LOCATION_CARRIED, 1, "- ", &items_},
+      {false, 0, "", &objects_},
+      {false, 1, "+ ", &objects_},
+      {true, 2, "", &items_},
+      {true, 1, "- ", &items_},
   };
   for (const Pass& pass : passes) {
-    const int16_t where = pass.location == 0 ? CurLoc : pass.location;
+    const int16_t where = pass.carried ? LOCATION_CARRIED : CurLoc;
     for (int16_t order = 1; order <= MaxOrder; ++order) {
       const int16_t n = ObjNum(order);
       if (n <= 0) continue;
