@@ -73,6 +73,8 @@ void PlayDisplay::DisplayObjects() {
   ClearSelections();
   objects_.clear();
   items_.clear();
+  objectNums_.clear();
+  itemNums_.clear();
   ClearObjectIndexes();
   if (CurLoc >= 5 && CurLoc <= 8) return;
 
@@ -81,12 +83,13 @@ void PlayDisplay::DisplayObjects() {
     int16_t portability;
     const char* mark;
     std::vector<std::string>* rows;
+    std::vector<int16_t>* nums;
   };
   const Pass passes[] = {
-      {false, 0, "", &objects_},
-      {false, 1, "+ ", &objects_},
-      {true, 2, "", &items_},
-      {true, 1, "- ", &items_},
+      {false, 0, "", &objects_, &objectNums_},
+      {false, 1, "+ ", &objects_, &objectNums_},
+      {true, 2, "", &items_, &itemNums_},
+      {true, 1, "- ", &items_, &itemNums_},
   };
   for (const Pass& pass : passes) {
     const int16_t where = pass.carried ? LOCATION_CARRIED : CurLoc;
@@ -96,6 +99,7 @@ void PlayDisplay::DisplayObjects() {
       ObjectRec& o = Objects[n];
       if (o.Location != where || o.Portability != pass.portability) continue;
       pass.rows->push_back(pass.mark + EntryText(n));
+      pass.nums->push_back(n);
       o.Index = static_cast<int16_t>(pass.rows->size());
     }
   }

@@ -45,6 +45,9 @@ class PlayDisplay {
   const std::vector<std::string>& ActionRows() const { return actions_; }
   const std::vector<std::string>& ObjectRows() const { return objects_; }
   const std::vector<std::string>& ItemRows() const { return items_; }
+  // The object shown on each row, in row order.
+  const std::vector<int16_t>& ObjectNumbers() const { return objectNums_; }
+  const std::vector<int16_t>& ItemNumbers() const { return itemNums_; }
   const ListLayout& Layout() const { return layout_; }
 
  private:
@@ -56,6 +59,8 @@ class PlayDisplay {
   std::vector<std::string> actions_;
   std::vector<std::string> objects_;
   std::vector<std::string> items_;
+  std::vector<int16_t> objectNums_;
+  std::vector<int16_t> itemNums_;
 };
 
 }  // namespace qv

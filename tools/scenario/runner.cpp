@@ -1,18 +1,429 @@
 #include "tools/scenario/runner.h"
 
+#include <charconv>
+#include <deque>
 #include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "play/display.h"
+#include "play/game_menus.h"
+#include "rules/turn.h"
+#include "world/gamefile.h"
+#include "world/random.h"
+#include "world/restore.h"
+#include "world/screen.h"
+#include "world/state.h"
 
 namespace qvs {
 
-bool RunScript(const std::filesystem::path& script, const std::filesystem::path&, std::ostream& out, int&,
-               int&) {
-  std::ifstream in(script);
-  if (!in) {
-    out << script.string() << ": cannot open\n";
+using namespace qv;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The play screen without a window: it answers the core's notifications with
+// the display model and remembers each turn's outcome before it is cleared.
+class HeadlessScreen : public ScreenLayer {
+ public:
+  void RefreshDisplay() override {
+    shownMessage = MessageNum;
+    display.RefreshDisplay();
+  }
+  void DisplayObjects() override { display.DisplayObjects(); }
+  void OpenMineMap() override {}
+  void ShowStartUp() override {}
+  void FileWriteFailed(const std::string& reason) override { std::cerr << "qv-scenario: " << reason << '\n'; }
+
+  PlayDisplay display;
+  std::optional<int16_t> shownMessage;
+};
+
+struct Token {
+  std::string text;
+  bool quoted = false;
+};
+
+// Splits a line into blank-separated tokens; "..." is one token with C
+// escapes; # outside quotes starts a comment.
+bool Tokenize(const std::string& line, std::vector<Token>& out, std::string& error) {
+  size_t i = 0;
+  while (i < line.size()) {
+    char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+    } else if (c == '#') {
+      break;
+    } else if (c == '"') {
+      Token t{"", true};
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        char d = line[i++];
+        if (d == '"') {
+          closed = true;
+          break;
+        }
+        if (d == '\\' && i < line.size()) {
+          char e = line[i++];
+          d = e == 'r' ? '\r' : e == 'n' ? '\n' : e == 't' ? '\t' : e;
+        }
+        t.text += d;
+      }
+      if (!closed) {
+        error = "unclosed quotation mark";
+        return false;
+      }
+      out.push_back(std::move(t));
+    } else {
+      Token t;
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') t.text += line[i++];
+      out.push_back(std::move(t));
+    }
+  }
+  return true;
+}
+
+bool ToNumber(const Token& t, long& v) {
+  if (t.quoted || t.text.empty()) return false;
+  auto res = std::from_chars(t.text.data(), t.text.data() + t.text.size(), v);
+  return res.ec == std::errc() && res.ptr == t.text.data() + t.text.size();
+}
+
+class Runner {
+ public:
+  Runner(fs::path base, std::ostream& out) : base_(std::move(base)), out_(out) {}
+
+  ~Runner() {
+    SetScreenLayer(nullptr);
+    SetColorSource(nullptr);
+  }
+
+  bool Run(const fs::path& script, int& passed, int& failed) {
+    const bool completed = RunLines(script);
+    passed += passed_;
+    failed += failed_;
+    return completed;
+  }
+
+ private:
+  bool RunLines(const fs::path& script) {
+    std::ifstream in(script);
+    if (!in) {
+      out_ << script.string() << ": cannot open\n";
+      return false;
+    }
+    std::string line;
+    int number = 0;
+    bool started = false;
+    while (std::getline(in, line)) {
+      ++number;
+      lineNumber_ = number;
+      std::vector<Token> tokens;
+      std::string error;
+      if (!Tokenize(line, tokens, error)) return Stop(number, error);
+      if (tokens.empty()) continue;
+      if (!started && tokens[0].text != "new") return Stop(number, "a script starts with new");
+      started = true;
+      if (!Line(number, line, tokens, error)) return Stop(number, error);
+    }
+    return true;
+  }
+  bool Stop(int number, const std::string& error) {
+    out_ << "line " << number << ": " << error << '\n';
     return false;
   }
-  out << script.string() << ": the runner reads no commands yet\n";
-  return false;
+
+  void NewGame() {
+    SetScreenLayer(&screen_);
+    fs::current_path(base_);
+    Main();
+    // The play screen opens on the fresh game.
+    screen_.display.Load();
+  }
+
+  bool Line(int number, const std::string& line, const std::vector<Token>& t, std::string& error) {
+    const std::string& cmd = t[0].text;
+    const size_t args = t.size() - 1;
+    auto arity = [&](size_t n) {
+      if (args == n) return true;
+      error = cmd + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+      return false;
+    };
+    if (cmd == "new") {
+      if (!arity(0)) return false;
+      NewGame();
+      return true;
+    }
+    if (cmd == "dice") {
+      std::deque<int16_t> colours;
+      for (size_t i = 1; i < t.size(); ++i) {
+        long c = 0;
+        if (!ToNumber(t[i], c) || c < 1 || c > 6) {
+          error = "a die shows a colour from 1 to 6, not " + t[i].text;
+          return false;
+        }
+        colours.push_back(static_cast<int16_t>(c));
+      }
+      dice_ = std::move(colours);
+      SetColorSource([this] {
+        if (dice_.empty()) return ClockColor();
+        int16_t c = dice_.front();
+        dice_.pop_front();
+        return c;
+      });
+      return true;
+    }
+    if (cmd == "expect") return Expect(t, error);
+    if (cmd == "save" || cmd == "load") {
+      if (!arity(1)) return false;
+      const fs::path file = base_ / "Saves" / t[1].text;
+      if (cmd == "save") {
+        if (!SaveGame(file)) out_ << "line " << number << ": save failed: " << LastFileError() << '\n';
+      } else {
+        LoadGame(file);
+      }
+      // Both menu entries end by opening the play screen anew.
+      screen_.display.Load();
+      return true;
+    }
+    if (cmd == "continue") {
+      if (!arity(0)) return false;
+      LoadAutoSave();
+      screen_.display.Load();
+      return true;
+    }
+    if (cmd == "restore") {
+      if (!arity(1)) return false;
+      if (t[1].text == "safe") {
+        RestoreSafePosition();
+      } else if (t[1].text == "last") {
+        RestoreLastLocation();
+      } else {
+        error = "restore safe or restore last";
+        return false;
+      }
+      return true;
+    }
+    return Command(number, line, t, error);
+  }
+
+  bool OnSite(long o) const { return Listed(screen_.display.ObjectNumbers(), o); }
+  bool Carried(long o) const { return Listed(screen_.display.ItemNumbers(), o); }
+  static bool Listed(const std::vector<int16_t>& rows, long o) {
+    for (int16_t n : rows)
+      if (n == o) return true;
+    return false;
+  }
+
+  bool Object(const Token& t, bool carried, int16_t& out, std::string& error) {
+    long o = 0;
+    if (!ToNumber(t, o)) {
+      error = "an object number, not " + t.text;
+      return false;
+    }
+    if (carried ? !Carried(o) : !OnSite(o)) {
+      error = "object " + t.text + " is not listed among the " + (carried ? "items carried" : "objects on site");
+      return false;
+    }
+    out = static_cast<int16_t>(o);
+    return true;
+  }
+
+  bool Command(int number, const std::string& line, const std::vector<Token>& t, std::string& error) {
+    const std::string& cmd = t[0].text;
+    struct Shape {
+      const char* name;
+      int16_t code;
+      int items;  // 1: first argument is a carried item
+      int objects;
+    };
+    static const Shape shapes[] = {
+        {"heading", CMD_LOCATION, 0, 0},         {"act", CMD_ACTIONS, 0, 0},
+        {"take", CMD_TAKE, 0, 1},                {"examine", CMD_EXAMINE_OBJECT, 0, 1},
+        {"use", CMD_USE_OBJECT, 0, 1},           {"drop", CMD_DROP, 1, 0},
+        {"inspect", CMD_EXAMINE_ITEM, 1, 0},     {"wear", CMD_USE_ITEM, 1, 0},
+        {"combo", CMD_COMBO, 1, 1},              {"give", CMD_GIVE, 1, 1},
+        {"objects-heading", CMD_OBJECTS_HEADER, 0, 0}, {"items-heading", CMD_ITEMS_HEADER, 0, 0},
+    };
+    const Shape* shape = nullptr;
+    for (const Shape& s : shapes)
+      if (cmd == s.name) shape = &s;
+    if (!shape) {
+      error = "unknown command " + cmd;
+      return false;
+    }
+    const size_t want = shape->code == CMD_ACTIONS ? 1 : static_cast<size_t>(shape->items + shape->objects);
+    if (t.size() - 1 != want) {
+      error = cmd + " takes " + std::to_string(want) + " argument" + (want == 1 ? "" : "s");
+      return false;
+    }
+    int16_t action = 0, object = 0, item = 0;
+    if (shape->code == CMD_ACTIONS) {
+      const auto& rows = screen_.display.ActionRows();
+      long n = 0;
+      if (!t[1].quoted && ToNumber(t[1], n)) {
+        if (n < 0 || n > static_cast<long>(rows.size())) {
+          error = "the action list has no row " + t[1].text;
+          return false;
+        }
+        action = static_cast<int16_t>(n);
+      } else {
+        for (size_t r = 0; r < rows.size() && action == 0; ++r)
+          if (rows[r] == t[1].text) action = static_cast<int16_t>(r + 1);
+        if (action == 0) {
+          error = "the action \"" + t[1].text + "\" is not listed";
+          return false;
+        }
+      }
+    }
+    if (shape->items && !Object(t[1], true, item, error)) return false;
+    if (shape->objects && !Object(t[1 + shape->items], false, object, error)) return false;
+
+    ClearSelections();
+    SelectedAction = action;
+    SelectedObject = object;
+    SelectedItem = item;
+    CommandCode = shape->code;
+    screen_.shownMessage.reset();
+    MainTurnActions();
+    lastMessage_ = screen_.shownMessage.value_or(MessageNum);
+    // Without a play screen the outcome is read here and then cleared.
+    ClearMessages();
+    ClearSelections();
+    out_ << "line " << number << ": " << Trimmed(line) << " -> loc=" << CurLoc << " msg=" << lastMessage_ << '\n';
+    return true;
+  }
+
+  static std::string Trimmed(const std::string& line) {
+    size_t a = line.find_first_not_of(" \t"), b = line.find_last_not_of(" \t\r");
+    return a == std::string::npos ? "" : line.substr(a, b - a + 1);
+  }
+
+  void Check(bool ok, const std::string& what, const std::string& got) {
+    if (ok) {
+      ++passed_;
+    } else {
+      ++failed_;
+      out_ << "line " << lineNumber_ << ": expected " << what << ", got " << got << '\n';
+    }
+  }
+
+  bool Expect(const std::vector<Token>& t, std::string& error) {
+    if (t.size() < 3) {
+      error = "expect what?";
+      return false;
+    }
+    const std::string& kind = t[1].text;
+    std::vector<long> n;
+    for (size_t i = 2; i < t.size(); ++i) {
+      long v = 0;
+      if (kind == "story" || (kind == "object" && i == 3)) {
+        n.push_back(0);
+        continue;
+      }
+      if (!ToNumber(t[i], v)) {
+        error = "a number, not " + t[i].text;
+        return false;
+      }
+      n.push_back(v);
+    }
+    auto need = [&](size_t count) {
+      if (n.size() == count) return true;
+      error = "expect " + kind + " takes " + std::to_string(count) + " value" + (count == 1 ? "" : "s");
+      return false;
+    };
+    auto object = [&](long o) -> const ObjectRec* {
+      if (o < 0 || o > MaxObj) {
+        error = "no object " + std::to_string(o);
+        return nullptr;
+      }
+      return &Objects[o];
+    };
+    const std::string what = Join(t, 1);
+    if (kind == "loc") {
+      if (!need(1)) return false;
+      Check(CurLoc == n[0], what, "loc " + std::to_string(CurLoc));
+    } else if (kind == "msg") {
+      if (!need(1)) return false;
+      Check(lastMessage_ == n[0], what, "msg " + std::to_string(lastMessage_));
+    } else if (kind == "story") {
+      if (!need(1)) return false;
+      const std::string& story = screen_.display.Story();
+      Check(story.find(t[2].text) != std::string::npos, what, "story " + Quoted(story));
+    } else if (kind == "carried" || kind == "notcarried") {
+      if (!need(1)) return false;
+      const ObjectRec* o = object(n[0]);
+      if (!o) return false;
+      Check((o->Location == LOCATION_CARRIED) == (kind == "carried"), what,
+            "location " + std::to_string(o->Location));
+    } else if (kind == "object") {
+      if (!need(3)) return false;
+      const ObjectRec* o = object(n[0]);
+      if (!o) return false;
+      const std::string& field = t[3].text;
+      long v = 0;
+      if (field == "Location") v = o->Location;
+      else if (field == "Portability") v = o->Portability;
+      else if (field == "State") v = o->State;
+      else if (field == "Value") v = o->Value;
+      else if (field == "Color") v = o->Color;
+      else {
+        error = "no field " + field;
+        return false;
+      }
+      Check(v == n[2], what, field + " " + std::to_string(v));
+    } else if (kind == "locstate") {
+      if (!need(2)) return false;
+      if (n[0] < 0 || n[0] > MaxLoc) {
+        error = "no location " + std::to_string(n[0]);
+        return false;
+      }
+      Check(LocState[n[0]] == n[1], what, "locstate " + std::to_string(LocState[n[0]]));
+    } else if (kind == "counter") {
+      if (!need(2)) return false;
+      if (n[0] < 0 || n[0] > MaxCounter) {
+        error = "no counter " + std::to_string(n[0]);
+        return false;
+      }
+      Check(Counters[n[0]] == n[1], what, "counter " + std::to_string(Counters[n[0]]));
+    } else if (kind == "listed" || kind == "unlisted") {
+      if (!need(1)) return false;
+      const bool listed = OnSite(n[0]) || Carried(n[0]);
+      Check(listed == (kind == "listed"), what, listed ? "listed" : "unlisted");
+    } else {
+      error = "unknown expectation " + kind;
+      return false;
+    }
+    return true;
+  }
+
+  static std::string Join(const std::vector<Token>& t, size_t from) {
+    std::string s;
+    for (size_t i = from; i < t.size(); ++i) {
+      if (!s.empty()) s += ' ';
+      s += t[i].quoted ? Quoted(t[i].text) : t[i].text;
+    }
+    return s;
+  }
+
+  fs::path base_;
+  std::ostream& out_;
+  HeadlessScreen screen_;
+  std::deque<int16_t> dice_;
+  int16_t lastMessage_ = 0;
+  int lineNumber_ = 0;
+  int passed_ = 0;
+  int failed_ = 0;
+};
+
+}  // namespace
+
+bool RunScript(const fs::path& script, const fs::path& base, std::ostream& out, int& passed, int& failed) {
+  Runner runner(base, out);
+  return runner.Run(script, passed, failed);
 }
 
 }  // namespace qvs

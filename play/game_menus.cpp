@@ -1,0 +1,35 @@
+#include "play/game_menus.h"
+
+#include "rules/turn.h"
+#include "world/gamefile.h"
+#include "world/restore.h"
+#include "world/screen.h"
+#include "world/state.h"
+
+namespace qv {
+
+namespace {
+void MakeAppPathCurrent() {
+  std::error_code ec;
+  std::filesystem::current_path(AppPath, ec);
+}
+}  // namespace
+
+bool SaveGame(const std::filesystem::path& fileName) {
+  if (!WriteGameFile(fileName)) return false;
+  MakeAppPathCurrent();
+  return true;
+}
+
+bool LoadGame(const std::filesystem::path& fileName) {
+  if (!ReadGameFile(fileName)) return false;
+  SetLocationEntry();
+  MakeAppPathCurrent();
+  ClearMessages();
+  ClearSelections();
+  NotifyRefreshDisplay();
+  AutoSave();
+  return true;
+}
+
+}  // namespace qv
