@@ -78,20 +78,25 @@ class LineReader {
   explicit LineReader(const std::string& text) : text_(text) {}
 
   bool Next(long lo, long hi, long& value) {
-    if (pos_ >= text_.size()) return Fail("the file ends early, after line " + std::to_string(line_));
-    size_t end = text_.find('\n', pos_);
-    if (end == std::string::npos) end = text_.size();
-    size_t a = pos_, b = end;
-    pos_ = end + 1;
+    const char* p = text_.data() + pos_;
+    const char* const end = text_.data() + text_.size();
+    if (p >= end) return Fail("the file ends early, after line " + std::to_string(line_));
     ++line_;
-    while (a < b && (text_[a] == ' ' || text_[a] == '\t')) ++a;
-    while (b > a && (text_[b - 1] == ' ' || text_[b - 1] == '\t' || text_[b - 1] == '\r')) --b;
+    while (p < end && (*p == ' ' || *p == '\t')) ++p;
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    const char* digits = p;
     long v = 0;
-    auto res = std::from_chars(text_.data() + a, text_.data() + b, v);
-    if (a == b || res.ec != std::errc() || res.ptr != text_.data() + b)
-      return Fail("line " + std::to_string(line_) + " is not a whole number");
-    if (v < lo || v > hi) return Fail("line " + std::to_string(line_) + " holds " + std::to_string(v) +
-                                      ", outside " + std::to_string(lo) + " to " + std::to_string(hi));
+    // Eleven digits are more than any field holds; stop before overflow.
+    while (p < end && *p >= '0' && *p <= '9' && p - digits < 11) v = v * 10 + (*p++ - '0');
+    const bool number = p > digits;
+    while (p < end && (*p == ' ' || *p == '\t' || *p == '\r')) ++p;
+    if (!number || (p < end && *p != '\n')) return Fail("line " + std::to_string(line_) + " is not a whole number");
+    pos_ = static_cast<size_t>(p - text_.data()) + 1;
+    if (negative) v = -v;
+    if (v < lo || v > hi)
+      return Fail("line " + std::to_string(line_) + " holds " + std::to_string(v) + ", outside " +
+                  std::to_string(lo) + " to " + std::to_string(hi));
     value = v;
     return true;
   }
@@ -228,7 +233,7 @@ bool ReadGameFile(const std::filesystem::path& fileName) {
     buf << in.rdbuf();
     if (in.bad()) return Fail(ErrnoText("cannot read", fileName));
     text = std::move(buf).str();
-  }
+  }  // closed here, whatever follows
   static Group groups[4];
   LineReader reader(text);
   for (Group& g : groups)
