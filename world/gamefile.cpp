@@ -77,11 +77,17 @@ class LineReader {
  public:
   explicit LineReader(const std::string& text) : text_(text) {}
 
-  bool Next(long lo, long hi, long& value) {
+  [[gnu::always_inline]] inline bool Next(long lo, long hi, long& value) {
     const char* p = text_.data() + pos_;
     const char* const end = text_.data() + text_.size();
-    if (p >= end) return Fail("the file ends early, after line " + std::to_string(line_));
+    if (p >= end) return EndsEarly();
     ++line_;
+    // Most lines of a game are a bare 0.
+    if (end - p >= 3 && p[0] == '0' && p[1] == '\r' && p[2] == '\n' && lo <= 0 && hi >= 0) {
+      pos_ += 3;
+      value = 0;
+      return true;
+    }
     while (p < end && (*p == ' ' || *p == '\t')) ++p;
     const bool negative = p < end && *p == '-';
     if (negative) ++p;
@@ -91,12 +97,10 @@ class LineReader {
     while (p < end && *p >= '0' && *p <= '9' && p - digits < 11) v = v * 10 + (*p++ - '0');
     const bool number = p > digits;
     while (p < end && (*p == ' ' || *p == '\t' || *p == '\r')) ++p;
-    if (!number || (p < end && *p != '\n')) return Fail("line " + std::to_string(line_) + " is not a whole number");
+    if (!number || (p < end && *p != '\n')) return NotANumber();
     pos_ = static_cast<size_t>(p - text_.data()) + 1;
     if (negative) v = -v;
-    if (v < lo || v > hi)
-      return Fail("line " + std::to_string(line_) + " holds " + std::to_string(v) + ", outside " +
-                  std::to_string(lo) + " to " + std::to_string(hi));
+    if (v < lo || v > hi) return OutOfRange(v, lo, hi);
     value = v;
     return true;
   }
@@ -130,6 +134,17 @@ class LineReader {
   }
 
  private:
+  [[gnu::cold, gnu::noinline]] bool EndsEarly() const {
+    return Fail("the file ends early, after line " + std::to_string(line_));
+  }
+  [[gnu::cold, gnu::noinline]] bool NotANumber() const {
+    return Fail("line " + std::to_string(line_) + " is not a whole number");
+  }
+  [[gnu::cold, gnu::noinline]] bool OutOfRange(long v, long lo, long hi) const {
+    return Fail("line " + std::to_string(line_) + " holds " + std::to_string(v) + ", outside " +
+                std::to_string(lo) + " to " + std::to_string(hi));
+  }
+
   const std::string& text_;
   size_t pos_ = 0;
   int line_ = 0;
