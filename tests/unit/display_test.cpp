@@ -75,11 +75,10 @@ TEST_F(StoryTest, EndLocationsShowNoDescriptionNorTimers) {
 }
 
 TEST_F(GameTest, ActionRowsSkipEmptySlots) {
-  CurLoc = 30;
-  LocState[30] = 2;
-  ActText[30][2][1] = "";
-  ActText[30][2][2] = "First";
-  ActText[30][2][5] = "Second";
+  CurLoc = 3;  // a location without texts of its own
+  LocState[3] = 2;
+  ActText[3][2][2] = "First";
+  ActText[3][2][5] = "Second";
   SelectedAction = 2;
   PlayDisplay display;
   display.DisplayActions();
