@@ -100,12 +100,12 @@ void InitMessagesB() {
     "you in a corrosive liquid that eats through your robes and your skin. You are dead!");
 
   // The other Metal Plates, the gem, the window and the Chasm.
-  M(215, "It is a large, flat Metal Plate engraved with magic runes. It glows with a soft yellow light.");
-  M(216, "It is a large, flat Metal Plate engraved with magic runes. It glows with a soft red light.");
-  M(217, "It is a large, flat Metal Plate engraved with magic runes. It glows with a soft brown light.");
-  M(218, "It is a large, flat Metal Plate engraved with magic runes. It glows with a soft green light.");
-  M(219, "It is a large, flat Metal Plate engraved with magic runes. It glows with a soft orange light.");
-  M(220, "It is a large, flat Metal Plate engraved with magic runes. It glows with a soft purple light.");
+  M(215, "The Metal Plate is a great disk of metal resting on a stone base. It gives off a soft yellow glow, and its surface is covered with magic runes.");
+  M(216, "The Metal Plate is a great disk of metal resting on a stone base. It gives off a soft red glow, and its surface is covered with magic runes.");
+  M(217, "The Metal Plate is a great disk of metal resting on a stone base. It gives off a soft brown glow, and its surface is covered with magic runes.");
+  M(218, "The Metal Plate is a great disk of metal resting on a stone base. It gives off a soft green glow, and its surface is covered with magic runes.");
+  M(219, "The Metal Plate is a great disk of metal resting on a stone base. It gives off a soft orange glow, and its surface is covered with magic runes.");
+  M(220, "The Metal Plate is a great disk of metal resting on a stone base. It gives off a soft purple glow, and its surface is covered with magic runes.");
   M(221, "Don't drop stuff in the tunnel; you might lose it!");
   M(222, "You peer into the Small Hole. It is the top of a narrow shaft that drops steeply to a room below. "
          "Light and a slight draft come up from the room.");

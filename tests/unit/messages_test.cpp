@@ -18,7 +18,7 @@ int CountOf(const std::string& text, const std::string& piece) {
 }  // namespace
 
 // Needs all three parts of the table; enable once they are together.
-TEST_F(GameTest, DISABLED_EveryNumberUpTo559HoldsATextExceptTheUnusedSlots) {
+TEST_F(GameTest, EveryNumberUpTo559HoldsATextExceptTheUnusedSlots) {
   int filled = 0;
   for (int n = 0; n <= kMaxMessages; ++n) {
     if (IsUnusedSlot(n)) {
