@@ -1,5 +1,10 @@
 #include "rules/turn.h"
 
+#include "rules/handlers.h"
+#include "rules/updates.h"
+#include "world/gamefile.h"
+#include "world/restore.h"
+#include "world/screen.h"
 #include "world/state.h"
 
 namespace qv {
@@ -15,8 +20,89 @@ void ClearMessages() {
   CustomMessage.clear();
 }
 
-void IncrementCounters() {}
+void IncrementCounters() {
+  for (int16_t i = 0; i <= MaxCounter; ++i) {
+    if (Counters[i] > 0) {
+      // Wider than the counter: a game file may hold anything up to 32767.
+      const int next = Counters[i] + 1;
+      Counters[i] = next > 32000 ? int16_t{1} : static_cast<int16_t>(next);
+    }
+  }
+}
 
-void MainTurnActions() {}
+void MainTurnActions() {
+  if (CurLoc == LOC_DEATH || CurLoc == LOC_END_OF_GAME) return;
+
+  BeginTurnUpdates();
+  PrevLoc = CurLoc;
+
+  switch (CommandCode) {
+    case CMD_LOCATION:
+      ClearSelections();
+      if (MessageNum == 0) MessageNum = MSG_DESCRIBE;
+      break;
+    case CMD_ACTIONS:
+      if (SelectedAction == 0) return;
+      ClearMessages();
+      DoLocationAction();
+      ClearSelections();
+      if (MessageNum == 0) MessageNum = MSG_DESCRIBE;
+      break;
+    case CMD_TAKE:
+      ClearMessages();
+      TakeObject();
+      ClearSelections();
+      break;
+    case CMD_EXAMINE_OBJECT:
+      ClearMessages();
+      ExamineObject();
+      break;
+    case CMD_USE_OBJECT:
+      ClearMessages();
+      UseObject();
+      ClearSelections();
+      break;
+    case CMD_DROP:
+      ClearMessages();
+      DropItem();
+      ClearSelections();
+      break;
+    case CMD_EXAMINE_ITEM:
+      ClearMessages();
+      ExamineItem();
+      break;
+    case CMD_USE_ITEM:
+      ClearMessages();
+      UseItem();
+      ClearSelections();
+      break;
+    case CMD_COMBO:
+      ClearMessages();
+      UseCombo();
+      break;
+    case CMD_GIVE:
+      ClearMessages();
+      GiveItem();
+      break;
+    default:  // the two list headings run no rule
+      break;
+  }
+
+  if (MessageNum == 0) {
+    NotifyDisplayObjects();
+    return;
+  }
+
+  if (CurLoc != PrevLoc) IncrementCounters();
+  TurnEndEvents();
+  // Tested again: the end-of-turn update may have killed the player.
+  if (CurLoc != PrevLoc) {
+    SetLastLocation();
+    SetLocationEntry();
+    UpdateSafePosition();
+  }
+  AutoSave();
+  NotifyRefreshDisplay();
+}
 
 }  // namespace qv

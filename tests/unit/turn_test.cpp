@@ -1,0 +1,197 @@
+#include "rules/turn.h"
+
+#include "tests/unit/rules_fixture.h"
+#include "world/gamefile.h"
+#include "world/restore.h"
+
+using namespace qv;
+
+namespace {
+
+class TurnTest : public qvtest::RulesTest {
+ protected:
+  bool AutoSaved() const { return std::filesystem::exists(AutoSaveFile()); }
+};
+
+// At the end of the game and at death no command does anything at all.
+TEST_F(TurnTest, NoCommandWorksAtTheEndOrAtDeath) {
+  for (int16_t loc : {LOC_END_OF_GAME, LOC_DEATH}) {
+    for (int16_t code = 1; code <= 12; ++code) {
+      SCOPED_TRACE(testing::Message() << "location " << loc << ", command " << code);
+      CurLoc = loc;
+      PrevLoc = 40;
+      Counters[4] = 1;  // the start-of-turn update would clear it
+      Put(143, "Blanket", 1, loc);
+      CommandCode = code;
+      SelectedAction = 1;
+      SelectedObject = 143;
+      SelectedItem = 143;
+      const std::string before = GameFileText();
+      MainTurnActions();
+      EXPECT_EQ(GameFileText(), before);
+      EXPECT_EQ(PrevLoc, 40);
+      EXPECT_EQ(MessageNum, 0);
+      EXPECT_EQ(SelectedAction, 1);
+      EXPECT_EQ(SelectedObject, 143);
+      EXPECT_EQ(screen_.refreshes + screen_.listRebuilds, 0);
+      EXPECT_FALSE(AutoSaved());
+    }
+  }
+}
+
+TEST_F(TurnTest, ActionsWithoutARowStopsAfterTheStartOfTurn) {
+  CurLoc = 20;
+  PrevLoc = 40;
+  Counters[4] = 1;
+  CommandCode = CMD_ACTIONS;
+  CustomMessage = "kept";
+  MainTurnActions();
+  EXPECT_EQ(Counters[4], 0);
+  EXPECT_EQ(LocState[20], 1);
+  EXPECT_EQ(PrevLoc, 20);
+  EXPECT_EQ(MessageNum, 0);
+  EXPECT_EQ(CustomMessage, "kept");
+  EXPECT_EQ(screen_.refreshes + screen_.listRebuilds, 0);
+  EXPECT_FALSE(AutoSaved());
+}
+
+// What each command code does around its handler, with nothing selected
+// but a row, at a place where no rule applies: whether it clears the outcome
+// first, clears the selections after, and completes a turn.
+struct DispatchCase {
+  int16_t code;
+  bool clearsMessages;
+  bool clearsSelections;
+};
+
+void PrintTo(const DispatchCase& c, std::ostream* os) { *os << "command " << c.code; }
+
+class DispatchTest : public TurnTest, public testing::WithParamInterface<DispatchCase> {};
+
+TEST_P(DispatchTest, ClearsAroundTheHandler) {
+  const DispatchCase c = GetParam();
+  CurLoc = 3;
+  PrevLoc = 3;
+  CommandCode = c.code;
+  SelectedAction = 2;
+  CustomMessage = "stale";
+  MainTurnActions();
+  EXPECT_EQ(CustomMessage.empty(), c.clearsMessages);
+  EXPECT_EQ(SelectedAction == 0, c.clearsSelections);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, DispatchTest,
+                         testing::Values(DispatchCase{1, false, true}, DispatchCase{2, true, true},
+                                         DispatchCase{3, true, true}, DispatchCase{4, true, false},
+                                         DispatchCase{5, true, true}, DispatchCase{6, true, true},
+                                         DispatchCase{7, true, false}, DispatchCase{8, true, true},
+                                         DispatchCase{9, true, false}, DispatchCase{10, true, false},
+                                         DispatchCase{11, false, false}, DispatchCase{12, false, false},
+                                         DispatchCase{0, false, false}, DispatchCase{13, false, false}));
+
+// Without an outcome the start-of-turn update runs and the lists are
+// rebuilt; no counter moves, no end-of-turn update runs, nothing is saved.
+TEST_F(TurnTest, ACommandWithoutOutcomeOnlyRebuildsTheLists) {
+  for (int16_t code : {CMD_TAKE, CMD_DROP, CMD_OBJECTS_HEADER, CMD_ITEMS_HEADER}) {
+    SCOPED_TRACE(code);
+    screen_.refreshes = screen_.listRebuilds = 0;
+    CurLoc = 40;
+    PrevLoc = 12;
+    Counters = {9, 2, 0, 0, 1, 0};
+    Put(72, "Mushrooms", 1, 12);  // the end-of-turn update would send it home
+    const LocStateTable states = LocState;
+    CommandCode = code;
+    MainTurnActions();
+    EXPECT_EQ(MessageNum, 0);
+    EXPECT_EQ(PrevLoc, 40);
+    EXPECT_EQ(Counters, (CounterTable{9, 2, 0, 0, 0, 0}));  // only the snake's notice is gone
+    EXPECT_EQ(Objects[72].Location, 12);
+    EXPECT_EQ(LocState, states);
+    EXPECT_EQ(EntryLoc, LOC_START);
+    EXPECT_EQ(screen_.listRebuilds, 1);
+    EXPECT_EQ(screen_.refreshes, 0);
+    EXPECT_FALSE(AutoSaved());
+  }
+}
+
+TEST_F(TurnTest, LocationHeadingCompletesATurnWithoutMoving) {
+  CurLoc = 40;
+  PrevLoc = 12;
+  Counters = {9, 2, 0, 0, 0, 0};
+  SelectedObject = 5;
+  CommandCode = CMD_LOCATION;
+  MainTurnActions();
+  EXPECT_EQ(MessageNum, MSG_DESCRIBE);
+  EXPECT_EQ(SelectedObject, 0);
+  EXPECT_EQ(Counters, (CounterTable{9, 2, 0, 0, 0, 0}));
+  EXPECT_EQ(Objects[97].Location, 55);  // the end-of-turn update ran
+  EXPECT_EQ(EntryLoc, LOC_START);
+  EXPECT_EQ(LastLoc, LOC_START);
+  EXPECT_EQ(screen_.refreshes, 1);
+  EXPECT_EQ(screen_.listRebuilds, 0);
+  ASSERT_TRUE(AutoSaved());
+  EXPECT_EQ(qvtest::ReadFile(AutoSaveFile()), GameFileText());
+}
+
+TEST_F(TurnTest, ActionsWithARowAlwaysCompletesATurn) {
+  CurLoc = 3;
+  CommandCode = CMD_ACTIONS;
+  SelectedAction = 1;
+  MainTurnActions();
+  EXPECT_EQ(MessageNum, MSG_DESCRIBE);
+  EXPECT_EQ(screen_.refreshes, 1);
+  EXPECT_TRUE(AutoSaved());
+}
+
+// A handler that moves the player (here to death) advances every running
+// counter before the end-of-turn update, which then sees the poison run out.
+TEST_F(TurnTest, AMoveAdvancesCountersBeforeTheEndOfTurnAndMovesThePoints) {
+  CurLoc = 47;
+  Put(72, "Mushrooms", 1, 47);
+  Put(89, "Insects", 0, 47, 0);
+  Counters = {31, 4, 0, 32000, 0, 0};
+  SetLocationEntry();  // as on arriving at the Hive
+  const int16_t safeBefore = SafeLoc;
+  CommandCode = CMD_TAKE;
+  SelectedObject = 72;
+  MainTurnActions();
+  EXPECT_EQ(CurLoc, LOC_DEATH);
+  EXPECT_EQ(MessageNum, 258);
+  EXPECT_EQ(Counters, (CounterTable{32, 5, 0, 1, 0, 0}));
+  EXPECT_EQ(LastLoc, 47);
+  EXPECT_EQ(LastCounters, (CounterTable{31, 4, 0, 32000, 0, 0}));
+  EXPECT_EQ(EntryLoc, LOC_DEATH);
+  EXPECT_EQ(EntryCounters, Counters);
+  EXPECT_EQ(SafeLoc, safeBefore);
+  EXPECT_EQ(qvtest::ReadFile(AutoSaveFile()), GameFileText());
+}
+
+// The heading at the Ogre's place: the start of the turn makes him aware,
+// the end of it kills; no counter moves, yet the points do.
+TEST_F(TurnTest, DeathAtTheEndOfTheTurnMovesThePointsButNoCounter) {
+  CurLoc = 25;
+  Put(32, "Ogre", 0, 25);
+  Counters = {14, 0, 0, 0, 0, 0};
+  SetLocationEntry();
+  CommandCode = CMD_LOCATION;
+  MainTurnActions();
+  EXPECT_EQ(CurLoc, LOC_DEATH);
+  EXPECT_EQ(MessageNum, 165);
+  EXPECT_EQ(PrevLoc, 25);
+  EXPECT_EQ(Counters[0], 14);
+  EXPECT_EQ(LastLoc, 25);
+  EXPECT_EQ(LastObjects[32].State, 0);
+  EXPECT_EQ(EntryLoc, LOC_DEATH);
+  EXPECT_EQ(EntryObjects[32].State, 1);
+  EXPECT_EQ(SafeLoc, LOC_START);
+  EXPECT_EQ(screen_.refreshes, 1);
+  EXPECT_EQ(qvtest::ReadFile(AutoSaveFile()), GameFileText());
+}
+
+TEST_F(TurnTest, IncrementCountersAdvancesOnlyRunningOnesAndWrapsAbove32000) {
+  Counters = {32000, 0, 31999, 32767, 1, -3};
+  IncrementCounters();
+  EXPECT_EQ(Counters, (CounterTable{1, 0, 32000, 1, 2, -3}));
+}
+
+}  // namespace
