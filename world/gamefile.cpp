@@ -201,7 +201,10 @@ bool WriteGameFile(const std::filesystem::path& fileName) {
   // leaves a truncated or mixed game file.
   std::filesystem::path folder = fileName.parent_path();
   if (folder.empty()) folder = ".";
-  std::string tmpl = (folder / ("." + fileName.filename().string() + ".XXXXXX")).string();
+  std::string hidden = fileName.filename().string();
+  hidden.insert(0, 1, '.');
+  hidden += ".XXXXXX";
+  std::string tmpl = (folder / hidden).string();
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return Fail(ErrnoText("cannot create a file in", folder));
   auto abandon = [&](std::string reason) {
