@@ -233,12 +233,6 @@ bool WriteGameFile(const std::filesystem::path& fileName) {
     ::unlink(tmpl.c_str());
     return Fail(reason);
   }
-  // Make the rename itself durable.
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
   return true;
 }
 
