@@ -4,16 +4,12 @@
 #include "rules/handlers.h"
 #include "rules/mine.h"
 #include "rules/scale.h"
+#include "world/numbers.h"
 #include "world/state.h"
 
 namespace qv {
 
 namespace {
-
-constexpr int16_t OBJ_CHEESE_AND_CRACKERS = 10;
-constexpr int16_t OBJ_WIZARD_MASTER = 11;
-constexpr int16_t OBJ_MAGIC_MAP = 24;
-constexpr int16_t OBJ_PURPLE_PEDESTAL = 121;
 
 // While the Statuette is off its pedestal every door between the tower rooms
 // is sealed; only the Entry Chamber's hole and staircase (rows 3 and 4) stay open.

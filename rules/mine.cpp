@@ -1,16 +1,12 @@
 #include "rules/mine.h"
 
+#include "world/numbers.h"
 #include "world/state.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int16_t OBJ_STRANGE_RING = 80;
-constexpr int16_t OBJ_TRAP_DOOR = 107;
-constexpr int16_t OBJ_LUMP_OF_ORE = 131;
-constexpr int16_t LOC_CAMPSITE = 60;
-constexpr int16_t LOC_STRANGE_ROOM = 75;
 constexpr int16_t MSG_LEVER_PULLED = 432;
 constexpr int16_t MSG_TUNNEL_BLOCKED = 433;
 constexpr int16_t MSG_TUNNEL_TRAVEL = 434;

@@ -5,17 +5,9 @@
 #include <array>
 #include <cstdint>
 
-namespace qv {
+#include "world/numbers.h"
 
-inline constexpr int16_t OBJ_RED_LEVER = 132;
-inline constexpr int16_t OBJ_YELLOW_LEVER = 133;
-inline constexpr int16_t OBJ_LIGHT_BLUE_LEVER = 134;
-inline constexpr int16_t OBJ_DARK_BLUE_LEVER = 135;
-inline constexpr int16_t OBJ_GREEN_LEVER = 136;
-inline constexpr int16_t OBJ_GRAY_LEVER = 137;
-inline constexpr int16_t OBJ_ORANGE_LEVER = 138;
-inline constexpr int16_t OBJ_PURPLE_LEVER = 139;
-inline constexpr int16_t OBJ_BLACK_LEVER = 144;
+namespace qv {
 
 enum class TunnelColor : int16_t { White, Orange, LightBlue, Yellow, Gray, Red, DarkBlue, Purple, Green };
 

@@ -1,5 +1,6 @@
 #include "rules/scale.h"
 
+#include "world/numbers.h"
 #include "world/random.h"
 #include "world/state.h"
 
@@ -7,12 +8,6 @@ namespace qv {
 
 namespace {
 
-constexpr int16_t OBJ_BAG_OF_RINGS = 66;
-constexpr int16_t OBJ_MAD_DWARF = 112;
-constexpr int16_t OBJ_BLANKET = 143;
-constexpr int16_t LOC_CAMPSITE = 60;
-constexpr int16_t LOC_SCALE_WEIGH = 5;
-constexpr int16_t LOC_SCALE_PLACE = 6;
 constexpr int16_t MSG_PLAYER_HEAVIER = 426;
 constexpr int16_t MSG_DWARF_HEAVIER = 427;
 constexpr int16_t MSG_BALANCED = 428;

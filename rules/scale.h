@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-namespace qv {
+#include "world/numbers.h"
 
-inline constexpr int16_t OBJ_SET_OF_WEIGHTS = 77;
+namespace qv {
 
 // The word for a weight colour 1 (Red) to 6 (Green); empty for anything else.
 std::string WeightColor(int16_t color);

@@ -1,31 +1,16 @@
 // TAKE and DROP: a few objects and places have rules of their own, tested
 // first; the object's portability decides the ordinary case.
 #include "rules/handlers.h"
+#include "world/numbers.h"
 #include "world/state.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int16_t kCentralDepression = 26;
-constexpr int16_t kPortingGem = 36;
-constexpr int16_t kShimmeringObject = 55;
-constexpr int16_t kMagicRing = 67;
-constexpr int16_t kHiveMushrooms = 72;
-constexpr int16_t kInsects = 89;
-constexpr int16_t kAltar = 103;
-constexpr int16_t kTrapDoor = 107;
-constexpr int16_t kCopperCoins = 108;
-constexpr int16_t kStatuette = 117;
-constexpr int16_t kPurplePedestal = 121;
-constexpr int16_t kPuke = 140;
-constexpr int16_t kBlanket = 143;
-
 constexpr int16_t kWands[] = {43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 129};
 // Amulets and the Lizard Boots: dropping one switches it off.
 constexpr int16_t kWearables[] = {19, 20, 21, 23, 123, 124, 125};
-
-bool Between(int16_t value, int16_t low, int16_t high) { return value >= low && value <= high; }
 
 template <size_t N>
 bool OneOf(int16_t object, const int16_t (&list)[N]) {
@@ -47,15 +32,15 @@ void TakeObject() {
   const int16_t obj = SelectedObject;
   if (obj == 0) return;
 
-  if (obj == kHiveMushrooms && CurLoc == 47 && Objects[kInsects].State == 0) {
+  if (obj == OBJ_HIVE_MUSHROOMS && CurLoc == 47 && Objects[OBJ_INSECTS].State == 0) {
     CurLoc = LOC_DEATH;
     MessageNum = 269;
     return;
   }
-  if (obj == kBlanket && Objects[kBlanket].State == 0) {
-    Objects[kBlanket].State = 1;
-    Objects[kBlanket].Location = LOCATION_CARRIED;
-    Objects[kTrapDoor].Location = 60;
+  if (obj == OBJ_BLANKET && Objects[OBJ_BLANKET].State == 0) {
+    Objects[OBJ_BLANKET].State = 1;
+    Objects[OBJ_BLANKET].Location = LOCATION_CARRIED;
+    Objects[OBJ_TRAP_DOOR].Location = 60;
     LocState[60] = 2;
     MessageNum = 430;
     return;
@@ -64,26 +49,26 @@ void TakeObject() {
     MessageNum = 447;
     return;
   }
-  if (LocState[59] == 1 && CurLoc == 59 && obj == kPuke) {
-    Objects[kPuke].Location = LOCATION_CARRIED;
+  if (LocState[59] == 1 && CurLoc == 59 && obj == OBJ_PUKE) {
+    Objects[OBJ_PUKE].Location = LOCATION_CARRIED;
     MessageNum = 373;
     return;
   }
-  if (obj == kShimmeringObject) {
-    Objects[kShimmeringObject].Location = LOCATION_CARRIED;
-    Objects[kShimmeringObject].State = 0;
+  if (obj == OBJ_SHIMMERING_OBJECT) {
+    Objects[OBJ_SHIMMERING_OBJECT].Location = LOCATION_CARRIED;
+    Objects[OBJ_SHIMMERING_OBJECT].State = 0;
     MessageNum = 551;
     return;
   }
-  if (obj == kCopperCoins && CurLoc == 48) Objects[kAltar].State = 1;
-  if (obj == kStatuette && CurLoc == 85) {
-    Objects[kStatuette].Location = LOCATION_CARRIED;
-    Objects[kPurplePedestal].State = 1;
+  if (obj == OBJ_COPPER_COINS && CurLoc == 48) Objects[OBJ_ALTAR].State = 1;
+  if (obj == OBJ_STATUETTE && CurLoc == 85) {
+    Objects[OBJ_STATUETTE].Location = LOCATION_CARRIED;
+    Objects[OBJ_PURPLE_PEDESTAL].State = 1;
     LocState[85] = 2;
     MessageNum = 543;
     return;
   }
-  if (obj == kPortingGem && CurLoc == 32) Objects[kCentralDepression].State = 1;
+  if (obj == OBJ_PORTING_GEM && CurLoc == 32) Objects[OBJ_CENTRAL_DEPRESSION].State = 1;
 
   ObjectRec& taken = Objects[obj];
   if (taken.Portability == 0) {
@@ -122,7 +107,7 @@ void DropItem() {
     refusal = 443;
   } else if (loc == 77) {
     refusal = 518;
-  } else if (Between(loc, 78, 85) && item != kPortingGem) {
+  } else if (Between(loc, 78, 85) && item != OBJ_PORTING_GEM) {
     refusal = 522;
   }
   if (refusal != 0) {
@@ -130,11 +115,11 @@ void DropItem() {
     return;
   }
 
-  if (item == kShimmeringObject && Objects[item].State == 0) {
+  if (item == OBJ_SHIMMERING_OBJECT && Objects[item].State == 0) {
     MessageNum = 67;
     return;
   }
-  if (item == kShimmeringObject && Objects[item].State == 1) {
+  if (item == OBJ_SHIMMERING_OBJECT && Objects[item].State == 1) {
     Objects[item].Location = CurLoc;
     Objects[item].State = 0;
     MessageNum = 550;
@@ -145,7 +130,7 @@ void DropItem() {
     return;
   }
   if (OneOf(item, kWearables)) Objects[item].State = 0;
-  if (item == kMagicRing && Objects[item].State == 2) Objects[item].State = 1;
+  if (item == OBJ_MAGIC_RING && Objects[item].State == 2) Objects[item].State = 1;
 
   ObjectRec& dropped = Objects[item];
   if (dropped.Portability == 2) {

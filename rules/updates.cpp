@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "world/numbers.h"
 #include "world/restore.h"
 #include "world/state.h"
 
@@ -17,31 +18,6 @@ const char* const kEggInCageVanishesText =
 
 namespace {
 
-constexpr int16_t kCrystalPedestal = 6;
-constexpr int16_t kRustyDoor = 8;
-constexpr int16_t kOgre = 32;
-constexpr int16_t kBlackTower = 42;
-constexpr int16_t kCrystalBridge = 63;
-constexpr int16_t kMagicRing = 67;
-constexpr int16_t kChasm = 68;
-constexpr int16_t kRedMushrooms = 71;
-constexpr int16_t kYellowMushrooms = 73;
-constexpr int16_t kPurpleMushrooms = 74;
-constexpr int16_t kFlockOfPlovers = 83;
-constexpr int16_t kStasisEgg = 84;
-constexpr int16_t kSnake = 87;
-constexpr int16_t kNaturalWindow = 90;
-constexpr int16_t kRaptor = 91;
-constexpr int16_t kRopeLadder = 95;
-constexpr int16_t kDancingLights = 97;
-constexpr int16_t kFairies = 98;
-constexpr int16_t kBoldFairy = 99;
-constexpr int16_t kAltar = 103;
-constexpr int16_t kCopperCoins = 108;
-constexpr int16_t kStrangeDoorway = 113;
-constexpr int16_t kStatuette = 117;
-constexpr int16_t kBirdCage = 148;
-
 constexpr int32_t kRingWorn = 2;
 constexpr int32_t kRaptorDead = 4;
 constexpr int32_t kFullPurse = 7;  // the coins' count when they go back to the Altar
@@ -54,10 +30,6 @@ struct MushroomHome {
 constexpr MushroomHome kMushroomHomes[] = {
     {72, 47, -1}, {74, 44, -2}, {75, 46, 3}, {73, 38, 2}, {71, 57, 1}, {76, 55, -3},
 };
-
-bool Between(int16_t value, int16_t low, int16_t high) { return value >= low && value <= high; }
-
-bool InNoMagicZone(int16_t loc) { return loc == 59 || Between(loc, 61, 75); }
 
 bool Carried(int16_t object) { return Objects[object].Location == LOCATION_CARRIED; }
 
@@ -84,16 +56,16 @@ void BeginTurnUpdates() {
   if (LocState[20] == 0 && CurLoc == 20) LocState[20] = 1;
   if (LocState[20] == 1 && CurLoc != 20) LocState[20] = 0;
 
-  if (CurLoc == Objects[kOgre].Location) Objects[kOgre].State = 1;
-  if (CurLoc != Objects[kOgre].Location) Objects[kOgre].State = 0;
-  if (Objects[kMagicRing].State == kRingWorn) Objects[kOgre].State = 0;
+  if (CurLoc == Objects[OBJ_OGRE].Location) Objects[OBJ_OGRE].State = 1;
+  if (CurLoc != Objects[OBJ_OGRE].Location) Objects[OBJ_OGRE].State = 0;
+  if (Objects[OBJ_MAGIC_RING].State == kRingWorn) Objects[OBJ_OGRE].State = 0;
 
   // Coins left lying outside the cave find their way back to the Altar.
-  const int16_t coins = Objects[kCopperCoins].Location;
+  const int16_t coins = Objects[OBJ_COPPER_COINS].Location;
   if (coins > 0 && !Between(coins, 48, 50) && Between(CurLoc, 48, 50)) {
-    Objects[kCopperCoins].State = kFullPurse;
-    Objects[kCopperCoins].Location = 0;
-    Objects[kAltar].State = 0;
+    Objects[OBJ_COPPER_COINS].State = kFullPurse;
+    Objects[OBJ_COPPER_COINS].Location = 0;
+    Objects[OBJ_ALTAR].State = 0;
   }
 
   if (Counters[4] > 0) Counters[4] = 0;
@@ -101,14 +73,14 @@ void BeginTurnUpdates() {
 
 void TurnEndEvents() {
   // Objects that stand in several places follow the player.
-  if (CurLoc == 20) Objects[kRustyDoor].Location = 20;
-  if (CurLoc == 34) Objects[kRustyDoor].Location = 34;
+  if (CurLoc == 20) Objects[OBJ_RUSTY_DOOR].Location = 20;
+  if (CurLoc == 34) Objects[OBJ_RUSTY_DOOR].Location = 34;
   for (int16_t loc : {int16_t{30}, int16_t{31}, int16_t{32}})
-    if (CurLoc == loc && Objects[kCrystalPedestal].State == 1) Objects[kCrystalBridge].Location = CurLoc;
+    if (CurLoc == loc && Objects[OBJ_CRYSTAL_PEDESTAL].State == 1) Objects[OBJ_CRYSTAL_BRIDGE].Location = CurLoc;
   for (int16_t loc : {int16_t{30}, int16_t{31}, int16_t{32}})
-    if (CurLoc == loc) Objects[kChasm].Location = CurLoc;
-  if (CurLoc == 54 && Objects[kRopeLadder].State == 1) Objects[kRopeLadder].Location = 54;
-  if (CurLoc == 53 && Objects[kRopeLadder].State == 1) Objects[kRopeLadder].Location = 53;
+    if (CurLoc == loc) Objects[OBJ_CHASM].Location = CurLoc;
+  if (CurLoc == 54 && Objects[OBJ_ROPE_LADDER].State == 1) Objects[OBJ_ROPE_LADDER].Location = 54;
+  if (CurLoc == 53 && Objects[OBJ_ROPE_LADDER].State == 1) Objects[OBJ_ROPE_LADDER].Location = 53;
 
   // Mushrooms grow again at home unless carried or underfoot.
   for (const MushroomHome& home : kMushroomHomes) {
@@ -119,71 +91,71 @@ void TurnEndEvents() {
     }
   }
 
-  Objects[kStrangeDoorway].Location = (LocState[74] == 1 && CurLoc == 74) ? int16_t{74} : int16_t{75};
+  Objects[OBJ_STRANGE_DOORWAY].Location = (LocState[74] == 1 && CurLoc == 74) ? int16_t{74} : int16_t{75};
 
   // The Ogre was already aware when the command began.
-  if (CurLoc == Objects[kOgre].Location && Objects[kOgre].State == 1 &&
-      Objects[kMagicRing].State != kRingWorn)
+  if (CurLoc == Objects[OBJ_OGRE].Location && Objects[OBJ_OGRE].State == 1 &&
+      Objects[OBJ_MAGIC_RING].State != kRingWorn)
     Die(165);
 
   // The purple clump's effect fades one turn at a time.
-  Objects[kPurpleMushrooms].State -= 1;
-  if (Objects[kPurpleMushrooms].State < 1) Objects[kPurpleMushrooms].State = 0;
+  Objects[OBJ_PURPLE_MUSHROOMS].State -= 1;
+  if (Objects[OBJ_PURPLE_MUSHROOMS].State < 1) Objects[OBJ_PURPLE_MUSHROOMS].State = 0;
 
   // Where the Snake is sets the three places around its cave.
-  const int16_t snake = Objects[kSnake].Location;
+  const int16_t snake = Objects[OBJ_SNAKE].Location;
   LocState[49] = snake == 49 ? int16_t{0} : int16_t{1};
   LocState[48] = snake == 48 ? int16_t{1} : int16_t{0};
   LocState[50] = snake == 50 ? int16_t{1} : int16_t{0};
 
-  Objects[kRopeLadder].Location =
-      (CurLoc == 53 && Objects[kRopeLadder].State == 1) ? int16_t{53} : int16_t{54};
+  Objects[OBJ_ROPE_LADDER].Location =
+      (CurLoc == 53 && Objects[OBJ_ROPE_LADDER].State == 1) ? int16_t{53} : int16_t{54};
 
   // The grove forgets the visit once the player has gone.
   if (CurLoc != 55) {
     if (LocState[55] < 3) LocState[55] = 0;
-    Objects[kFairies].Location = 0;
-    if (LocState[55] == 0) Objects[kDancingLights].Location = 55;
-    if (Objects[kBoldFairy].Location != LOCATION_IN_BAG) Objects[kBoldFairy].Location = 0;
-    Objects[kBoldFairy].State = 0;
+    Objects[OBJ_FAIRIES].Location = 0;
+    if (LocState[55] == 0) Objects[OBJ_DANCING_LIGHTS].Location = 55;
+    if (Objects[OBJ_BOLD_FAIRY].Location != LOCATION_IN_BAG) Objects[OBJ_BOLD_FAIRY].Location = 0;
+    Objects[OBJ_BOLD_FAIRY].State = 0;
   }
 
   // Per-visit states fall back while the player is away.
   if (CurLoc != 39 && CurLoc != 55) {
-    Objects[kYellowMushrooms].State = 0;
+    Objects[OBJ_YELLOW_MUSHROOMS].State = 0;
     if (LocState[39] == 2) LocState[39] = 1;
   }
-  if (CurLoc != 54 && CurLoc != 57 && CurLoc != 59) Objects[kRedMushrooms].State = 0;
-  if (CurLoc != 42) Objects[kNaturalWindow].State = 0;
-  if (CurLoc != 50) Objects[kFlockOfPlovers].State = 0;
+  if (CurLoc != 54 && CurLoc != 57 && CurLoc != 59) Objects[OBJ_RED_MUSHROOMS].State = 0;
+  if (CurLoc != 42) Objects[OBJ_NATURAL_WINDOW].State = 0;
+  if (CurLoc != 50) Objects[OBJ_FLOCK_OF_PLOVERS].State = 0;
 
   // Spent coins are back on the Altar, a full seven.
-  if (Objects[kCopperCoins].State < 1) {
-    Objects[kCopperCoins].State = kFullPurse;
-    Objects[kCopperCoins].Location = 0;
-    Objects[kAltar].State = 0;
+  if (Objects[OBJ_COPPER_COINS].State < 1) {
+    Objects[OBJ_COPPER_COINS].State = kFullPurse;
+    Objects[OBJ_COPPER_COINS].Location = 0;
+    Objects[OBJ_ALTAR].State = 0;
   }
 
   // Magic cannot hold the egg together in the zone.
-  if (Carried(kStasisEgg) && InNoMagicZone(CurLoc)) {
-    Objects[kStasisEgg].Location = 0;
+  if (Carried(OBJ_STASIS_EGG) && InNoMagicZone(CurLoc)) {
+    Objects[OBJ_STASIS_EGG].Location = 0;
     AppendToResult(kEggVanishesText);
   }
 
-  if (CurLoc == 83) Objects[kBlackTower].State = 1;
-  if (CurLoc <= 76 && Carried(kStatuette)) Objects[kBlackTower].State = 2;
+  if (CurLoc == 83) Objects[OBJ_BLACK_TOWER].State = 1;
+  if (CurLoc <= 76 && Carried(OBJ_STATUETTE)) Objects[OBJ_BLACK_TOWER].State = 2;
 
-  if (Carried(kBirdCage) && Objects[kBirdCage].State == 1 && InNoMagicZone(CurLoc)) {
-    Objects[kBirdCage].State = 2;
+  if (Carried(OBJ_BIRD_CAGE) && Objects[OBJ_BIRD_CAGE].State == 1 && InNoMagicZone(CurLoc)) {
+    Objects[OBJ_BIRD_CAGE].State = 2;
     AppendToResult(kEggInCageVanishesText);
   }
 
   // Left alone outside, the Snake goes home.
-  if (Objects[kSnake].State == 1 && Objects[kSnake].Location != CurLoc) Objects[kSnake].State = 0;
-  if (Objects[kSnake].Location != CurLoc &&
-      (Objects[kSnake].Location == 50 || Objects[kSnake].Location == 48)) {
-    Objects[kSnake].State = 0;
-    Objects[kSnake].Location = 49;
+  if (Objects[OBJ_SNAKE].State == 1 && Objects[OBJ_SNAKE].Location != CurLoc) Objects[OBJ_SNAKE].State = 0;
+  if (Objects[OBJ_SNAKE].Location != CurLoc &&
+      (Objects[OBJ_SNAKE].Location == 50 || Objects[OBJ_SNAKE].Location == 48)) {
+    Objects[OBJ_SNAKE].State = 0;
+    Objects[OBJ_SNAKE].Location = 49;
     LocState[49] = 0;
     Counters[4] = 1;
   }
@@ -192,7 +164,7 @@ void TurnEndEvents() {
   if (Counters[1] >= 5) Die(258);
   if (Counters[2] >= 5) {
     Counters[2] = 0;
-    Objects[kRaptor].State = kRaptorDead;
+    Objects[OBJ_RAPTOR].State = kRaptorDead;
     MessageNum = 559;
   }
 }
@@ -207,10 +179,10 @@ void UpdateSafePosition() {
   const int16_t loc = CurLoc;
   bool safe = !(loc <= 11 || loc == 13 || Between(loc, 21, 34) || Between(loc, 36, 37) ||
                 Between(loc, 41, 47) || loc == 59 || Between(loc, 61, 75));
-  if (Objects[kSnake].Location == CurLoc) safe = false;
-  if (LocState[55] == 3 && Objects[kBoldFairy].Location != LOCATION_IN_BAG) safe = false;
-  if (Objects[kRaptor].State == kRaptorDead) safe = false;
-  if (Objects[kBlackTower].State == 1) safe = false;
+  if (Objects[OBJ_SNAKE].Location == CurLoc) safe = false;
+  if (LocState[55] == 3 && Objects[OBJ_BOLD_FAIRY].Location != LOCATION_IN_BAG) safe = false;
+  if (Objects[OBJ_RAPTOR].State == kRaptorDead) safe = false;
+  if (Objects[OBJ_BLACK_TOWER].State == 1) safe = false;
   if (!AnyCounterActive() && safe) SetSafePosition();
 }
 
