@@ -2,6 +2,7 @@
 // CurLoc x 100 + the row. A code without an arm leaves MessageNum at 0, which
 // the turn cycle shows as the location's description.
 #include "rules/handlers.h"
+#include "rules/location_actions.h"
 #include "rules/mine.h"
 #include "rules/scale.h"
 #include "world/numbers.h"
@@ -45,9 +46,22 @@ void DoLocationAction() {
 
   const int16_t code = static_cast<int16_t>(CurLoc * 100 + SelectedAction);
 
-  // The mine decides every one of its codes itself.
+  // The mine decides every one of its codes itself; the other regions have
+  // their arms in files of their own.
   if (code >= 6100 && code <= 7499) {
     MineAction(code);
+    return;
+  }
+  if (code >= 1900 && code <= 4099) {
+    DungeonAction(code);
+    return;
+  }
+  if (code >= 4200 && code <= 6099) {
+    WildsAction(code);
+    return;
+  }
+  if (code >= 7500 && code <= 8899) {
+    TowerAction(code);
     return;
   }
 
@@ -125,8 +139,6 @@ void DoLocationAction() {
       break;
     case 1802: CurLoc = LOC_START; break;
 
-    // 1901 to 6001 (dungeon, wilderness, caves) and 7501 to 8801 (Strange
-    // Room, tower) have no arms yet: no outcome.
     default: break;
   }
 }

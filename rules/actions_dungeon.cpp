@@ -1,0 +1,7 @@
+#include "rules/location_actions.h"
+
+namespace qv {
+
+void DungeonAction(int16_t) {}
+
+}  // namespace qv

@@ -1,0 +1,7 @@
+#include "rules/handlers.h"
+
+namespace qv {
+
+void UseCombo() {}
+
+}  // namespace qv

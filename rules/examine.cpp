@@ -1,0 +1,8 @@
+#include "rules/handlers.h"
+
+namespace qv {
+
+void ExamineObject() {}
+void ExamineItem() {}
+
+}  // namespace qv
