@@ -1,0 +1,27 @@
+// The help screen: how the game is played, and a DONE button.
+#pragma once
+
+#include "play/widgets.h"
+
+class QPlainTextEdit;
+
+namespace qv {
+
+class Screens;
+
+QString HelpText();
+
+class frmHelp : public Form {
+  Q_OBJECT
+ public:
+  explicit frmHelp(Screens& screens);  // Form_Load
+
+ private:
+  void cmdDone_Click();
+
+  Screens& screens_;
+  QPlainTextEdit* RichTextBox1 = nullptr;
+  QPushButton* cmdDone = nullptr;
+};
+
+}  // namespace qv

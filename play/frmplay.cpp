@@ -1,0 +1,331 @@
+#include "play/frmplay.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "play/boxes.h"
+#include "play/dialogs.h"
+#include "play/game_menus.h"
+#include "play/screens.h"
+#include "rules/turn.h"
+#include "world/restore.h"
+#include "world/state.h"
+
+namespace qv {
+
+namespace {
+
+constexpr QSize kClientSize(796, 579);
+const QColor kFormColour(0xC0, 0xC0, 0xC0);
+
+QListWidget* MakeList(QWidget* parent, const char* name, const QRect& rect) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(name);
+  list->setGeometry(rect);
+  list->setFont(GameFont(9.75, false));
+  list->setSortingEnabled(false);  // the rules rely on the row order
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return list;
+}
+
+void Fill(QListWidget* list, const std::vector<std::string>& rows) {
+  list->clear();
+  for (const std::string& row : rows) list->addItem(QString::fromStdString(row));
+}
+
+int16_t Row(const QListWidget* list, QListWidgetItem* item) { return static_cast<int16_t>(list->row(item) + 1); }
+
+QString RestorePrompt(const char* question, int16_t move) {
+  return QString::fromLatin1(question) + QStringLiteral("   (Move # ") + QString::number(move) +
+         QStringLiteral(")  ");
+}
+
+}  // namespace
+
+frmPLAY::frmPLAY(Screens& screens) : screens_(screens) {
+  setObjectName("frmPLAY");
+  BuildControls();
+  BuildMenus();
+  Connect();
+  display_.Load(ListLayout{lstObjects->height(), lstItems->height(), lstItems->y(), lblItems->y(),
+                           lblDropItem->y(), lblExamItem->y(), lblUseItem->y()});
+  DrawText();
+  DrawActions();
+  DrawObjects();
+}
+
+void frmPLAY::BuildControls() {
+  client_ = new QWidget(this);
+  client_->setObjectName("client");
+  client_->setFixedSize(kClientSize);
+  client_->setFont(GameFont(9.75, true));
+  SetBackground(client_, QPalette::Window, kFormColour);
+
+  const QFont bold12 = GameFont(12, true);
+  const Qt::Alignment centred = Qt::AlignCenter;
+  const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+
+  lblTitleBar = new ClickLabel(client_);
+  SetUpLabel(lblTitleBar, "lblTitleBar", " QUORVANTIS", {9, 5, 784, 18}, kFormColour, GameFont(9.75, true), false,
+             left);
+  lblLocation = new ClickLabel(client_);
+  SetUpLabel(lblLocation, "lblLocation", " LOCATION", {9, 24, 515, 26}, QColor(0xC0, 0xFF, 0xFF), bold12, true,
+             left);
+
+  // Created after the heading so that it lies over the heading's lower edge.
+  rtbStory = new QPlainTextEdit(client_);
+  rtbStory->setObjectName("rtbStory");
+  rtbStory->setGeometry(9, 48, 515, 329);
+  rtbStory->setFont(GameFont(9.75, false));
+  rtbStory->setReadOnly(true);
+  rtbStory->setUndoRedoEnabled(false);
+  rtbStory->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+  lblActions = new ClickLabel(client_);
+  SetUpLabel(lblActions, "lblActions", "ACTIONS", {8, 378, 516, 25}, QColor(0xFF, 0xC0, 0x80), bold12, true,
+             centred);
+  lstActions = MakeList(client_, "lstActions", {8, 403, 516, 148});
+
+  lblObjects = new ClickLabel(client_);
+  SetUpLabel(lblObjects, "lblObjects", "OBJECTS AT LOCATION", {524, 24, 269, 25}, QColor(0xFF, 0xC0, 0xFF), bold12,
+             true, centred);
+  lblTakeObj = new ClickLabel(client_);
+  SetUpLabel(lblTakeObj, "lblTakeObj", "TAKE", {524, 49, 61, 23}, QColor(0xFF, 0xE0, 0xC0), bold12, true, centred);
+  lblExamObj = new ClickLabel(client_);
+  SetUpLabel(lblExamObj, "lblExamObj", "EXAMINE", {585, 49, 95, 23}, QColor(0xC0, 0xC0, 0xFF), bold12, true,
+             centred);
+  lblUseObj = new ClickLabel(client_);
+  SetUpLabel(lblUseObj, "lblUseObj", "USE / TALK", {680, 49, 113, 23}, QColor(0xFF, 0xFF, 0xC0), bold12, true,
+             centred);
+  lstObjects = MakeList(client_, "lstObjects", {524, 72, 269, 84});
+
+  lblItems = new ClickLabel(client_);
+  SetUpLabel(lblItems, "lblItems", "ITEMS YOU ARE CARRYING", {524, 156, 269, 23}, QColor(0xC0, 0xFF, 0xC0), bold12,
+             true, centred);
+  lblDropItem = new ClickLabel(client_);
+  SetUpLabel(lblDropItem, "lblDropItem", "DROP", {524, 179, 60, 23}, QColor(0xFF, 0xE0, 0xC0), bold12, true,
+             centred);
+  lblExamItem = new ClickLabel(client_);
+  SetUpLabel(lblExamItem, "lblExamItem", "EXAMINE", {584, 179, 95, 23}, QColor(0xC0, 0xC0, 0xFF), bold12, true,
+             centred);
+  lblUseItem = new ClickLabel(client_);
+  SetUpLabel(lblUseItem, "lblUseItem", "USE / WEAR", {679, 179, 114, 23}, QColor(0xFF, 0xFF, 0xC0), bold12, true,
+             centred);
+  lstItems = MakeList(client_, "lstItems", {524, 202, 269, 324});
+
+  lblCombo = new ClickLabel(client_);
+  SetUpLabel(lblCombo, "lblCombo", "USE COMBO", {524, 526, 134, 25}, QColor(0xFF, 0xC0, 0xC0), bold12, true,
+             centred);
+  lblGive = new ClickLabel(client_);
+  SetUpLabel(lblGive, "lblGive", "GIVE ITEM", {658, 526, 135, 25}, QColor(0xFF, 0xC0, 0x80), bold12, true,
+             centred);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(client_);
+}
+
+void frmPLAY::BuildMenus() {
+  menuBar_ = new QMenuBar(this);
+  menuBar_->setObjectName("menuBar");
+  auto name = [](QAction* action, const char* objectName) {
+    action->setObjectName(objectName);
+    return action;
+  };
+  mnuQuit = name(menuBar_->addAction(QStringLiteral("&QUIT")), "mnuQuit");
+  mnuSave = name(menuBar_->addAction(QStringLiteral("&SAVE")), "mnuSave");
+  mnuLoad = name(menuBar_->addAction(QStringLiteral("&LOAD")), "mnuLoad");
+
+  mnuRestore = menuBar_->addMenu(QStringLiteral("&RESTORE"));
+  mnuRestore->setObjectName("mnuRestore");
+  mnuRefresh = name(mnuRestore->addAction(QStringLiteral("Refresh Screen")), "mnuRefresh");
+  mnuRefresh->setShortcut(QKeySequence(Qt::Key_F1));
+  addAction(mnuRefresh);  // F1 also where the desktop shows the menu bar elsewhere
+  name(mnuRestore->addSeparator(), "mnuSep3");
+  mnuStartUp = name(mnuRestore->addAction(QStringLiteral("Start-Up Screen")), "mnuStartUp");
+  name(mnuRestore->addSeparator(), "mnuSep1");
+  mnuRestoreSafe = name(mnuRestore->addAction(QStringLiteral("Restore to a Safe Position")), "mnuRestoreSafe");
+  name(mnuRestore->addSeparator(), "mnuSep2");
+  mnuRestoreLast = name(mnuRestore->addAction(QStringLiteral("Restore to the Last Location")), "mnuRestoreLast");
+
+  mnuHelp = name(menuBar_->addAction(QStringLiteral("&HELP")), "mnuHelp");
+  mnuAbout = menuBar_->addMenu(QStringLiteral("&ABOUT"));
+  mnuAbout->setObjectName("mnuAbout");
+  mnuCredits = name(mnuAbout->addAction(QStringLiteral("&Credits")), "mnuCredits");
+  mnuLegal = name(mnuAbout->addAction(QStringLiteral("&Legal")), "mnuLegal");
+  mnuExit = name(menuBar_->addAction(QStringLiteral("E&XIT")), "mnuExit");
+
+  layout()->setMenuBar(menuBar_);
+}
+
+void frmPLAY::Connect() {
+  connect(lblTitleBar, &ClickLabel::clicked, this, &frmPLAY::lblTitleBar_Click);
+  connect(lblLocation, &ClickLabel::clicked, this, &frmPLAY::lblLocation_Click);
+  connect(lblActions, &ClickLabel::clicked, this, &frmPLAY::lblActions_Click);
+  connect(lblTakeObj, &ClickLabel::clicked, this, &frmPLAY::lblTakeObj_Click);
+  connect(lblExamObj, &ClickLabel::clicked, this, &frmPLAY::lblExamObj_Click);
+  connect(lblUseObj, &ClickLabel::clicked, this, &frmPLAY::lblUseObj_Click);
+  connect(lblDropItem, &ClickLabel::clicked, this, &frmPLAY::lblDropItem_Click);
+  connect(lblExamItem, &ClickLabel::clicked, this, &frmPLAY::lblExamItem_Click);
+  connect(lblUseItem, &ClickLabel::clicked, this, &frmPLAY::lblUseItem_Click);
+  connect(lblCombo, &ClickLabel::clicked, this, &frmPLAY::lblCombo_Click);
+  connect(lblGive, &ClickLabel::clicked, this, &frmPLAY::lblGive_Click);
+  connect(lblObjects, &ClickLabel::clicked, this, &frmPLAY::lblObjects_Click);
+  connect(lblItems, &ClickLabel::clicked, this, &frmPLAY::lblItems_Click);
+
+  connect(lstActions, &QListWidget::itemClicked, this, &frmPLAY::lstActions_Click);
+  connect(lstObjects, &QListWidget::itemClicked, this, &frmPLAY::lstObjects_Click);
+  connect(lstItems, &QListWidget::itemClicked, this, &frmPLAY::lstItems_Click);
+
+  connect(mnuQuit, &QAction::triggered, this, &frmPLAY::mnuQuit_Click);
+  connect(mnuSave, &QAction::triggered, this, &frmPLAY::mnuSave_Click);
+  connect(mnuLoad, &QAction::triggered, this, &frmPLAY::mnuLoad_Click);
+  connect(mnuRefresh, &QAction::triggered, this, &frmPLAY::mnuRefresh_Click);
+  connect(mnuStartUp, &QAction::triggered, this, &frmPLAY::mnuStartUp_Click);
+  connect(mnuRestoreSafe, &QAction::triggered, this, &frmPLAY::mnuRestoreSafe_Click);
+  connect(mnuRestoreLast, &QAction::triggered, this, &frmPLAY::mnuRestoreLast_Click);
+  connect(mnuHelp, &QAction::triggered, this, &frmPLAY::mnuHelp_Click);
+  connect(mnuCredits, &QAction::triggered, this, &frmPLAY::mnuCredits_Click);
+  connect(mnuLegal, &QAction::triggered, this, &frmPLAY::mnuLegal_Click);
+  connect(mnuExit, &QAction::triggered, this, &frmPLAY::mnuExit_Click);
+}
+
+void frmPLAY::RefreshDisplay() {
+  display_.RefreshDisplay();
+  DrawText();
+  DrawActions();
+  DrawObjects();
+}
+
+void frmPLAY::DisplayObjects() {
+  display_.DisplayObjects();
+  DrawObjects();
+}
+
+void frmPLAY::DrawText() {
+  lblTitleBar->setText(QString::fromStdString(display_.TitleBar()));
+  lblLocation->setText(QString::fromStdString(display_.LocationHeading()));
+  rtbStory->setPlainText(ShownText(display_.Story()));
+}
+
+void frmPLAY::DrawActions() { Fill(lstActions, display_.ActionRows()); }
+
+void frmPLAY::DrawObjects() {
+  Fill(lstObjects, display_.ObjectRows());
+  Fill(lstItems, display_.ItemRows());
+  const ListLayout& layout = display_.Layout();
+  lstObjects->resize(lstObjects->width(), layout.objectsHeight);
+  lstItems->setGeometry(lstItems->x(), layout.itemsTop, lstItems->width(), layout.itemsHeight);
+  lblItems->move(lblItems->x(), layout.itemsLabelTop);
+  lblDropItem->move(lblDropItem->x(), layout.dropLabelTop);
+  lblExamItem->move(lblExamItem->x(), layout.examItemLabelTop);
+  lblUseItem->move(lblUseItem->x(), layout.useItemLabelTop);
+}
+
+void frmPLAY::Command(int16_t code) {
+  CommandCode = code;
+  MainTurnActions();
+}
+
+void frmPLAY::lblLocation_Click() { Command(CMD_LOCATION); }
+void frmPLAY::lblActions_Click() { Command(CMD_ACTIONS); }
+void frmPLAY::lblTakeObj_Click() { Command(CMD_TAKE); }
+void frmPLAY::lblExamObj_Click() { Command(CMD_EXAMINE_OBJECT); }
+void frmPLAY::lblUseObj_Click() { Command(CMD_USE_OBJECT); }
+void frmPLAY::lblDropItem_Click() { Command(CMD_DROP); }
+void frmPLAY::lblExamItem_Click() { Command(CMD_EXAMINE_ITEM); }
+void frmPLAY::lblUseItem_Click() { Command(CMD_USE_ITEM); }
+void frmPLAY::lblCombo_Click() { Command(CMD_COMBO); }
+void frmPLAY::lblGive_Click() { Command(CMD_GIVE); }
+void frmPLAY::lblObjects_Click() { Command(CMD_OBJECTS_HEADER); }
+void frmPLAY::lblItems_Click() { Command(CMD_ITEMS_HEADER); }
+void frmPLAY::lblTitleBar_Click() { screens_.ReloadPlay(); }
+
+void frmPLAY::lstActions_Click(QListWidgetItem* item) {
+  ClearSelections();
+  SelectedAction = Row(lstActions, item);
+}
+
+void frmPLAY::lstObjects_Click(QListWidgetItem* item) {
+  const int16_t row = Row(lstObjects, item);
+  SelectedObject = 0;
+  for (int16_t i = 1; i <= MaxObj; ++i)
+    if (Objects[i].Location > 0 && Objects[i].Index == row) {
+      SelectedObject = i;
+      break;
+    }
+}
+
+void frmPLAY::lstItems_Click(QListWidgetItem* item) {
+  const int16_t row = Row(lstItems, item);
+  SelectedItem = 0;
+  for (int16_t i = 1; i <= MaxObj; ++i)
+    if (Objects[i].Location == LOCATION_CARRIED && Objects[i].Index == row) {
+      SelectedItem = i;
+      break;
+    }
+}
+
+void frmPLAY::mnuQuit_Click() {
+  const auto answer = CurrentDialogs().Ask(this, QStringLiteral("QUIT"),
+                                           QStringLiteral("Quit playing and return to Windows?"),
+                                           QMessageBox::Yes | QMessageBox::No, Dialogs::Icon::Question);
+  if (answer != QMessageBox::Yes) return;
+  MakeBaseFolderCurrent();
+  screens_.CloseAll();  // nothing to save: the last turn saved itself
+}
+
+void frmPLAY::mnuSave_Click() {
+  SavePath = AppPath / "Saves";
+  const std::filesystem::path name = CurrentDialogs().SaveFileName(this, SavePath);
+  // A cancel or a failed write ends in the same redraw, without a word.
+  if (!name.empty()) SaveGame(name);
+  screens_.ReloadPlay();
+}
+
+void frmPLAY::mnuLoad_Click() {
+  SavePath = AppPath / "Saves";
+  const std::filesystem::path name = CurrentDialogs().OpenFileName(this, SavePath);
+  // A file that is not a whole game file changes nothing.
+  if (!name.empty()) LoadGame(name);
+  screens_.ReloadPlay();
+}
+
+void frmPLAY::mnuRefresh_Click() { screens_.ReloadPlay(); }
+
+void frmPLAY::mnuStartUp_Click() {
+  MakeBaseFolderCurrent();
+  screens_.CloseAll();
+  screens_.ShowStartUp();
+}
+
+void frmPLAY::mnuRestoreSafe_Click() {
+  const auto answer = CurrentDialogs().Ask(
+      this, QStringLiteral("Restore Safe Position"),
+      RestorePrompt("Do you want to restore the game to a safe position?", SafeCounters[0]),
+      QMessageBox::Ok | QMessageBox::Cancel, Dialogs::Icon::Question);
+  if (answer != QMessageBox::Cancel) RestoreSafePosition();
+}
+
+void frmPLAY::mnuRestoreLast_Click() {
+  const auto answer = CurrentDialogs().Ask(
+      this, QStringLiteral("Restore Last Location"),
+      RestorePrompt("Do you want to restore the game to the point where you last entered the previous location?",
+                    LastCounters[0]),
+      QMessageBox::Ok | QMessageBox::Cancel, Dialogs::Icon::Question);
+  if (answer != QMessageBox::Cancel) RestoreLastLocation();
+}
+
+void frmPLAY::mnuHelp_Click() { screens_.ShowHelp(); }
+void frmPLAY::mnuCredits_Click() { ShowCredits(this, GameTitle, VersionText); }
+void frmPLAY::mnuLegal_Click() { ShowLegal(this, GameTitle); }
+void frmPLAY::mnuExit_Click() { mnuQuit_Click(); }
+
+}  // namespace qv

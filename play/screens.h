@@ -1,0 +1,68 @@
+// The Qt screen layer: the one start-up, play and help screen each, created
+// when shown and destroyed when closed, and the core's notifications.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "world/screen.h"
+
+namespace qv {
+
+// Every step that leaves a screen makes the base folder current again.
+void MakeBaseFolderCurrent();
+
+class frmPLAY;
+class frmStartUp;
+class frmHelp;
+
+class Screens : public QObject, public ScreenLayer {
+  Q_OBJECT
+ public:
+  Screens();
+  ~Screens() override;
+
+  // What the core notifies.
+  void RefreshDisplay() override;
+  void DisplayObjects() override;
+  void OpenMineMap() override;
+  void ShowStartUp() override;
+  void FileWriteFailed(const std::string& reason) override;
+
+  void ShowPlay();    // loads the play screen if it does not exist
+  void ReloadPlay();  // closes the play screen and loads it afresh
+  void ShowHelp();    // at most one help screen, over the play screen
+
+  void CloseHelp();
+  void CloseMineMap();
+  void CloseStartUp();
+  void ClosePlay();
+  // Leaving play: help, mine map, start-up, play, in this order.
+  void CloseAll();
+
+  frmPLAY* Play() const;
+  frmStartUp* StartUp() const;
+  frmHelp* Help() const;
+
+ signals:
+  // Emitted, after the event loop has run once, when no screen is left.
+  void allScreensClosed();
+
+ private:
+  template <class Form>
+  void Track(Form* form, QPointer<Form>& slot);
+  void CheckAnyLeftSoon();
+
+  QPointer<frmPLAY> play_;
+  QPointer<frmStartUp> startUp_;
+  QPointer<frmHelp> help_;
+  std::optional<QPoint> playPlace_;
+  std::set<std::string> toldFailures_;
+  bool checkQueued_ = false;
+};
+
+}  // namespace qv

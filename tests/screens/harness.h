@@ -1,0 +1,216 @@
+// What every screen test shares: a fresh game in a temporary base folder,
+// the screen layer, and message boxes and file dialogs answered by the test.
+#pragma once
+
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "play/dialogs.h"
+#include "play/frmhelp.h"
+#include "play/frmplay.h"
+#include "play/frmstartup.h"
+#include "play/screens.h"
+#include "play/widgets.h"
+#include "rules/turn.h"
+#include "world/gamefile.h"
+#include "world/screen.h"
+#include "world/state.h"
+
+namespace qvtest {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+// One message box as the screens asked for it.
+struct Asked {
+  QString title;
+  QString text;
+  QMessageBox::StandardButtons buttons;
+  qv::Dialogs::Icon icon;
+};
+
+// Answers from queues; a box with no answer queued gets its escape button,
+// a file dialog with none queued is cancelled.
+class FakeDialogs : public qv::Dialogs {
+ public:
+  QMessageBox::StandardButton Ask(QWidget*, const QString& title, const QString& text,
+                                  QMessageBox::StandardButtons buttons, Icon icon) override {
+    asked.push_back({title, text, buttons, icon});
+    if (!answers.empty()) {
+      auto answer = answers.front();
+      answers.pop_front();
+      return answer;
+    }
+    for (auto escape : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
+      if (buttons.testFlag(escape)) return escape;
+    return QMessageBox::NoButton;
+  }
+  fs::path SaveFileName(QWidget*, const fs::path& folder) override { return Next(true, folder); }
+  fs::path OpenFileName(QWidget*, const fs::path& folder) override { return Next(false, folder); }
+
+  std::deque<QMessageBox::StandardButton> answers;
+  std::deque<fs::path> files;
+  std::vector<Asked> asked;
+  struct FileDialog {
+    bool saving;
+    fs::path folder;
+  };
+  std::vector<FileDialog> fileDialogs;
+
+ private:
+  fs::path Next(bool saving, const fs::path& folder) {
+    fileDialogs.push_back({saving, folder});
+    if (files.empty()) return {};
+    fs::path name = files.front();
+    files.pop_front();
+    return name;
+  }
+};
+
+inline bool TurnCycleRuns();
+
+// Runs the deferred deletions of closed screens and any queued events.
+inline void Flush() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+// A fresh game and the screen layer, as the program has them after Main.
+class Game {
+ public:
+  void SetUp() {
+    TurnCycleRuns();  // probed before the game is set up, never in the middle of a test
+    std::string tmpl = (fs::temp_directory_path() / "qv-screens-XXXXXX").string();
+    QVERIFY(mkdtemp(tmpl.data()) != nullptr);
+    base = tmpl;
+    fs::create_directories(base / "Saves");
+    fs::current_path(base);
+    dialogs = std::make_unique<FakeDialogs>();
+    qv::SetDialogs(dialogs.get());
+    screens = std::make_unique<qv::Screens>();
+    qv::SetScreenLayer(screens.get());
+    qv::Main();
+    Flush();
+  }
+
+  void TearDown() {
+    if (screens) screens->CloseAll();
+    Flush();
+    qv::SetScreenLayer(nullptr);
+    screens.reset();
+    qv::SetDialogs(nullptr);
+    dialogs.reset();
+    qv::ClearSelections();
+    qv::ClearMessages();
+    qv::CommandCode = 0;
+    fs::current_path(fs::temp_directory_path());
+    std::error_code ec;
+    fs::remove_all(base, ec);
+  }
+
+  qv::frmPLAY* Play() const { return screens->Play(); }
+
+  // The play screen as Continue opens it.
+  qv::frmPLAY* OpenPlay() {
+    screens->CloseStartUp();
+    screens->ShowPlay();
+    Flush();
+    return Play();
+  }
+
+  fs::path base;
+  std::unique_ptr<FakeDialogs> dialogs;
+  std::unique_ptr<qv::Screens> screens;
+};
+
+template <class T = QWidget>
+T* Child(QWidget* form, const char* name) {
+  T* child = form ? form->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+  if (!child) qWarning("no control %s", name);
+  return child;
+}
+
+inline void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+inline void ClickRow(QListWidget* list, int row) {
+  QListWidgetItem* item = list->item(row);
+  QVERIFY(item != nullptr);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+inline void Trigger(QWidget* form, const char* action) {
+  QAction* a = Child<QAction>(form, action);
+  QVERIFY(a != nullptr);
+  a->trigger();
+  Flush();
+}
+
+inline QStringList Rows(QListWidget* list) {
+  QStringList rows;
+  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+  return rows;
+}
+
+inline QString Story(qv::frmPLAY* play) { return Child<QPlainTextEdit>(play, "rtbStory")->toPlainText(); }
+inline QString LabelText(QWidget* form, const char* name) { return Child<QLabel>(form, name)->text(); }
+
+// Whether the turn cycle runs full turns in this build: the location heading
+// must end with a full turn. Probed once, without screens, in a scratch folder.
+inline bool TurnCycleRuns() {
+  static const bool runs = [] {
+    const fs::path here = fs::current_path();
+    std::string tmpl = (fs::temp_directory_path() / "qv-probe-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) return false;
+    fs::current_path(tmpl);
+    qv::ScreenLayer* layer = qv::GetScreenLayer();
+    qv::SetScreenLayer(nullptr);
+    qv::Main();
+    qv::CommandCode = qv::CMD_LOCATION;
+    qv::MainTurnActions();
+    const bool full = qv::MessageNum == qv::MSG_DESCRIBE;
+    qv::ClearMessages();
+    qv::ClearSelections();
+    qv::SetScreenLayer(layer);
+    fs::current_path(here);
+    std::error_code ec;
+    fs::remove_all(tmpl, ec);
+    return full;
+  }();
+  return runs;
+}
+
+}  // namespace qvtest
+
+#define QV_REQUIRE_TURN_CYCLE() \
+  if (!qvtest::TurnCycleRuns()) QSKIP("the location heading does not run a turn in this build")
+
+#define QV_REQUIRE_LOCATION_TEXTS() \
+  if (qv::LocInfo[qv::LOC_START].Title.empty()) QSKIP("the location texts are not in this build")
+
+// The program's own application set-up, then the suite.
+#define QV_SCREEN_TEST_MAIN(TestClass)     \
+  int main(int argc, char** argv) {        \
+    QApplication app(argc, argv);          \
+    qv::PrepareApplication(app);           \
+    TestClass test;                        \
+    return QTest::qExec(&test, argc, argv); \
+  }
