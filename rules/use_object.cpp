@@ -1,18 +1,489 @@
-// USE / TALK. So far only its frame and the mine's levers, which the mine
-// map pulls through it.
+// USE / TALK: talking to the people on site and using the fixed things, one
+// arm per object. The mine map's PULL LEVER comes here too.
+#include "rules/use_object.h"
+
+#include <initializer_list>
+
 #include "rules/handlers.h"
 #include "rules/mine.h"
+#include "world/numbers.h"
 #include "world/state.h"
 
 namespace qv {
 
+namespace {
+
+constexpr int16_t OBJ_GUARDS = 1;
+constexpr int16_t OBJ_CASTLE_PLATE = 2;
+constexpr int16_t OBJ_MASSIVE_DOOR = 3;
+constexpr int16_t OBJ_DUNGEON_KEYS = 4;
+constexpr int16_t OBJ_POUCH_OF_GOLD = 5;
+constexpr int16_t OBJ_RAT_HOLE = 7;
+constexpr int16_t OBJ_IRON_GATE = 9;
+constexpr int16_t OBJ_WAR_MAGE = 12;
+constexpr int16_t OBJ_FIRST_RESEARCH_WIZARD = 13;
+constexpr int16_t OBJ_SECOND_RESEARCH_WIZARD = 14;
+constexpr int16_t OBJ_THIRD_RESEARCH_WIZARD = 15;
+constexpr int16_t OBJ_KING = 16;
+constexpr int16_t OBJ_SHOP_KEEPER = 17;
+constexpr int16_t OBJ_AMULET_OF_CHARM = 19;
+constexpr int16_t OBJ_AMULET_OF_LIGHT = 20;
+constexpr int16_t OBJ_AMULET_OF_PROTECTION = 21;
+constexpr int16_t OBJ_CRYSTAL_SCEPTER = 22;
+constexpr int16_t OBJ_LIZARD_BOOTS = 23;
+constexpr int16_t OBJ_BAG_OF_HOLDING = 25;
+constexpr int16_t OBJ_WIZARD_HAND = 27;
+constexpr int16_t OBJ_PILE_OF_BONES = 33;
+constexpr int16_t OBJ_PATCH_OF_DIRT = 34;
+constexpr int16_t OBJ_CREVICE = 35;
+constexpr int16_t OBJ_BOAT = 37;
+constexpr int16_t OBJ_RECIPE = 38;
+constexpr int16_t OBJ_HAG = 40;
+constexpr int16_t OBJ_SEER = 41;
+constexpr int16_t OBJ_WAND_OF_PORTING = 51;
+constexpr int16_t OBJ_WAND_OF_DEATH = 52;  // the Evil Wizard's own
+constexpr int16_t OBJ_MAGIC_MIRROR = 54;
+constexpr int16_t OBJ_ROYAL_GUARDS = 56;
+constexpr int16_t OBJ_FLAT_ROCK = 64;
+constexpr int16_t OBJ_WOODEN_DOOR = 70;
+constexpr int16_t OBJ_MAP_OF_MINE = 78;
+constexpr int16_t OBJ_ELVES = 92;
+constexpr int16_t OBJ_WOODEN_LIFT = 94;
+constexpr int16_t OBJ_WOODEN_CAGE = 96;
+constexpr int16_t OBJ_GIANTS = 100;
+constexpr int16_t OBJ_GOBLIN_GUARDS = 109;
+constexpr int16_t OBJ_GOBLIN_KING = 110;
+constexpr int16_t OBJ_STRANGE_MACHINE = 114;
+constexpr int16_t OBJ_RED_CHEST = 118;
+constexpr int16_t OBJ_GREEN_CHEST = 119;
+constexpr int16_t OBJ_BLUE_CHEST = 120;
+constexpr int16_t OBJ_BLACK_CHEST = 122;
+constexpr int16_t OBJ_AMULET_OF_FIRE = 123;
+constexpr int16_t OBJ_AMULET_OF_POISON = 124;
+constexpr int16_t OBJ_AMULET_OF_FROST = 125;
+constexpr int16_t OBJ_EVIL_WIZARD = 128;
+constexpr int16_t OBJ_WAND_OF_CLEANSING = 129;
+constexpr int16_t OBJ_OLD_ELF = 147;
+
+constexpr int16_t LOC_THRONE_ROOM = 13;
+constexpr int16_t LOC_WAR_MAGE_ROOM = 14;
+constexpr int16_t LOC_WIZARDS_LOUNGE = 17;
+constexpr int16_t LOC_DUNGEON_ENTRANCE = 18;
+constexpr int16_t LOC_CHASM_NEAR = 30;
+constexpr int16_t LOC_CHASM_FAR = 31;
+constexpr int16_t LOC_CRYSTAL_BRIDGE = 32;
+constexpr int16_t LOC_OGRES_DEN = 33;
+constexpr int16_t LOC_RIVER_LANDING = 35;
+constexpr int16_t LOC_DOWNSTREAM = 36;
+constexpr int16_t LOC_SMALL_LAKE = 37;
+constexpr int16_t LOC_WOODS_NEAR_LAKE = 38;
+constexpr int16_t LOC_COTTAGE = 39;
+constexpr int16_t LOC_BASE_OF_CLIFF = 51;
+constexpr int16_t LOC_DARK_WOODS = 53;
+constexpr int16_t LOC_TREETOP_VILLAGE = 54;
+constexpr int16_t LOC_HILLTOPS = 57;
+constexpr int16_t LOC_GOBLIN_CAVE = 59;
+constexpr int16_t LOC_MINE_LADDER = 61;
+constexpr int16_t LOC_LIVING_QUARTERS = 87;
+
+// Every wand: the shop's ten and the Evil Wizard's own (52).
+constexpr int16_t kWands[] = {43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 129};
+
+constexpr int16_t COLOR_PURPLE = -2;
+constexpr int32_t EVIL_WIZARD_GONE = 5;
+constexpr int32_t GOBLIN_KING_POISONED = 4;
+
+constexpr int16_t MSG_WONT_WORK = 19;
+constexpr int16_t MSG_TAKE_IT_FIRST = 22;
+constexpr int16_t MSG_SHIELDED_CHEST = 462;
+constexpr int16_t MSG_EMPTY_CHEST = 470;
+
+bool Carried(int16_t object) { return Objects[object].Location == LOCATION_CARRIED; }
+void Carry(int16_t object) { Objects[object].Location = LOCATION_CARRIED; }
+
+void AddGold(int16_t amount) {
+  Objects[OBJ_POUCH_OF_GOLD].Value = static_cast<int16_t>(Objects[OBJ_POUCH_OF_GOLD].Value + amount);
+}
+
+// Spells glance off only while the amulet is both carried and switched on.
+bool ProtectedFromSpells() {
+  return Carried(OBJ_AMULET_OF_PROTECTION) && Objects[OBJ_AMULET_OF_PROTECTION].State == 1;
+}
+
+void Die(int16_t message) {
+  MessageNum = message;
+  CurLoc = LOC_DEATH;
+}
+
+// The plain arms: State 0 gives the first message, 1 the second, and so on;
+// a State past the list gives nothing.
+void SayByState(int16_t object, std::initializer_list<int16_t> messages) {
+  const int32_t state = Objects[object].State;
+  if (state < 0 || state >= static_cast<int32_t>(messages.size())) return;
+  MessageNum = messages.begin()[state];
+}
+
+void TalkToWizardMaster() {
+  const int16_t at = Objects[OBJ_WIZARD_MASTER].Location;
+  const int16_t quest = LocState[LOC_WAR_MAGE_ROOM];
+  if (at == LOC_WIZARDS_LOUNGE && quest == 0) {
+    LocState[LOC_START] = 1;
+    LocState[LOC_WAR_MAGE_ROOM] = 1;
+    MessageNum = 29;
+  } else if (at == LOC_WIZARDS_LOUNGE && quest == 1) {
+    MessageNum = 30;
+  } else if (at == LOC_WIZARDS_LOUNGE && quest >= 2 && LocState[LOC_WIZARDS_LOUNGE] == 0) {
+    Carry(OBJ_MAGIC_MAP);
+    AddGold(10);
+    LocState[LOC_WIZARDS_LOUNGE] = 1;
+    MessageNum = 31;
+  } else if (at == LOC_WIZARDS_LOUNGE && quest >= 2 && LocState[LOC_WIZARDS_LOUNGE] == 1) {
+    MessageNum = 43;
+  } else if (at == LOC_THRONE_ROOM) {
+    MessageNum = 62;
+  }
+}
+
+void TalkToWarMage() {
+  const int16_t at = Objects[OBJ_WAR_MAGE].Location;
+  const int16_t quest = LocState[LOC_WAR_MAGE_ROOM];
+  if (at == LOC_WAR_MAGE_ROOM && quest == 0) {
+    MessageNum = 26;
+  } else if (at == LOC_WAR_MAGE_ROOM && quest == 1) {
+    Carry(OBJ_DUNGEON_KEYS);
+    LocState[LOC_WAR_MAGE_ROOM] = 2;
+    LocState[LOC_START] = 2;
+    MessageNum = 27;
+  } else if (at == LOC_WAR_MAGE_ROOM && quest == 2) {
+    MessageNum = 28;
+  } else if (at == LOC_WAR_MAGE_ROOM && quest == 3 && Carried(OBJ_SHIMMERING_OBJECT)) {
+    Objects[OBJ_WAR_MAGE].Location = LOC_THRONE_ROOM;
+    Objects[OBJ_WIZARD_MASTER].Location = LOC_THRONE_ROOM;
+    LocState[LOC_WAR_MAGE_ROOM] = 4;
+    LocState[LOC_THRONE_ROOM] = 1;
+    Objects[OBJ_GUARDS].State = 1;
+    MessageNum = 58;
+  } else if (at == LOC_WAR_MAGE_ROOM && quest == 3) {
+    MessageNum = 28;
+  } else if (at == LOC_THRONE_ROOM) {
+    MessageNum = 61;
+  }
+}
+
+// Charmed, a Research Wizard parts with his key; afterwards he only repeats
+// his hint until he has been helped.
+void TalkToResearchWizard(int16_t wizard, int16_t keyMessage, int16_t hintMessage) {
+  ObjectRec& him = Objects[wizard];
+  const int32_t charm = Objects[OBJ_AMULET_OF_CHARM].State;
+  if (him.State == 0 && charm == 0) {
+    MessageNum = 42;
+  } else if (him.State == 0 && charm == 1) {
+    him.State = 1;
+    ++Objects[OBJ_DUNGEON_KEYS].State;
+    MessageNum = keyMessage;
+  } else if (him.State == 1) {
+    MessageNum = hintMessage;
+  } else if (him.State == 2) {
+    MessageNum = 53;
+  }
+}
+
+void SearchPileOfBones() {
+  if (LocState[LOC_OGRES_DEN] != 0) return;
+  LocState[LOC_OGRES_DEN] = 1;
+  Objects[OBJ_PILE_OF_BONES].Location = 0;
+  Objects[OBJ_PATCH_OF_DIRT].Location = LOC_OGRES_DEN;
+  MessageNum = 176;
+}
+
+void BoardBoat() {
+  if (CurLoc == LOC_RIVER_LANDING) {
+    LocState[LOC_RIVER_LANDING] = 1;
+    Objects[OBJ_BOAT].Location = LOC_DOWNSTREAM;
+    CurLoc = LOC_DOWNSTREAM;
+    MessageNum = 191;
+  } else if (CurLoc == LOC_WOODS_NEAR_LAKE) {
+    LocState[LOC_WOODS_NEAR_LAKE] = 0;
+    Objects[OBJ_BOAT].Location = LOC_SMALL_LAKE;
+    CurLoc = LOC_SMALL_LAKE;
+    MessageNum = 195;
+  } else {
+    MessageNum = MSG_WONT_WORK;
+  }
+}
+
+void TalkToHag() {
+  if (ProtectedFromSpells()) {
+    MessageNum = 208;
+  } else {
+    Die(207);
+  }
+}
+
+void TalkToSeer() {
+  if (LocState[LOC_COTTAGE] == 0) {
+    LocState[LOC_COTTAGE] = 1;
+    Carry(OBJ_RECIPE);
+    Carry(OBJ_BAG_OF_HOLDING);
+    MessageNum = 205;
+  } else if (LocState[LOC_COTTAGE] > 0) {
+    MessageNum = 204;
+  }
+}
+
+void LiftFlatRock() {
+  ObjectRec& rock = Objects[OBJ_FLAT_ROCK];
+  if (rock.State == 0) {
+    rock.State = 1;
+    Carry(OBJ_WIZARD_HAND);
+    MessageNum = 179;
+  } else if (rock.State == 1) {
+    MessageNum = 180;
+  }
+}
+
+void UseRopeLadder() {
+  ObjectRec& ladder = Objects[OBJ_ROPE_LADDER];
+  if (CurLoc == LOC_TREETOP_VILLAGE && ladder.State == 0) {
+    ladder.State = 1;
+    LocState[LOC_DARK_WOODS] = 1;
+    MessageNum = 327;
+  } else if (CurLoc == LOC_TREETOP_VILLAGE && ladder.State == 1) {
+    CurLoc = LOC_DARK_WOODS;
+    MessageNum = 335;
+  } else if (CurLoc == LOC_DARK_WOODS && ladder.State == 1) {
+    CurLoc = LOC_TREETOP_VILLAGE;
+    MessageNum = 336;
+  }
+}
+
+// Only a Giant's strength from the Mushrooms breaks the unshielded cage.
+void BreakWoodenCage() {
+  ObjectRec& cage = Objects[OBJ_WOODEN_CAGE];
+  const int32_t strength = Objects[OBJ_RED_MUSHROOMS].State;
+  if (cage.State == 0) {
+    MessageNum = 330;
+  } else if (cage.State == 1 && strength == 0) {
+    MessageNum = 331;
+  } else if (cage.State == 1 && strength == 1) {
+    cage.State = 2;
+    Objects[OBJ_RAPTOR].State = 1;
+    Objects[OBJ_RAPTOR].Location = LOC_BASE_OF_CLIFF;
+    LocState[LOC_BASE_OF_CLIFF] = 1;
+    LocState[LOC_TREETOP_VILLAGE] = 1;
+    MessageNum = 332;
+  } else {
+    MessageNum = MSG_WONT_WORK;
+  }
+}
+
+void TalkToGiants() {
+  if (LocState[LOC_HILLTOPS] == 0) {
+    MessageNum = 301;
+  } else if (LocState[LOC_HILLTOPS] == 1) {
+    MessageNum = 379;
+  }
+}
+
+// Down into the mine whatever happens; the message tells whether the map of
+// it has been studied.
+void OpenTrapDoor() {
+  CurLoc = LOC_MINE_LADDER;
+  SayByState(OBJ_MAP_OF_MINE, {406, 558});
+}
+
+void TalkToGoblinGuards() {
+  const bool kingPoisoned = Objects[OBJ_GOBLIN_KING].State == GOBLIN_KING_POISONED;
+  if (LocState[LOC_GOBLIN_CAVE] == 0 && !kingPoisoned) {
+    MessageNum = 359;
+  } else if (LocState[LOC_GOBLIN_CAVE] == 0) {
+    MessageNum = 367;
+  } else if (LocState[LOC_GOBLIN_CAVE] == 1) {
+    MessageNum = 360;
+  }
+}
+
+// The tower's coloured chests: 0 shielded by a spell, 1 closed, 2 emptied.
+void OpenChest(int16_t chest, int16_t gold, int16_t message) {
+  ObjectRec& it = Objects[chest];
+  if (it.State == 0) {
+    MessageNum = MSG_SHIELDED_CHEST;
+  } else if (it.State == 1) {
+    it.State = 2;
+    AddGold(gold);
+    MessageNum = message;
+  } else if (it.State == 2) {
+    MessageNum = MSG_EMPTY_CHEST;
+  }
+}
+
+// The Blue Chest carries no shield, so any state below 2 opens it.
+void OpenBlueChest() {
+  ObjectRec& chest = Objects[OBJ_BLUE_CHEST];
+  if (chest.State < 2) {
+    chest.State = 2;
+    AddGold(10);
+    MessageNum = 465;
+  } else if (chest.State == 2) {
+    MessageNum = MSG_EMPTY_CHEST;
+  }
+}
+
+// Ported onto the cracked bridge, he falls into the Chasm, and the bridge and
+// the gem's magic go with him; the castle's door shuts again.
+void EvilWizardFalls() {
+  ObjectRec& wizard = Objects[OBJ_EVIL_WIZARD];
+  wizard.State = EVIL_WIZARD_GONE;
+  wizard.Location = 0;
+  LocState[LOC_LIVING_QUARTERS] = 1;
+  Objects[OBJ_CRYSTAL_BRIDGE].Location = 0;
+  Objects[OBJ_CRYSTAL_BRIDGE].State = 0;
+  Objects[OBJ_CRYSTAL_PEDESTAL].State = 0;
+  Objects[OBJ_CENTRAL_DEPRESSION].State = 1;
+  Objects[OBJ_PORTING_GEM].Location = 0;
+  Objects[OBJ_WAND_OF_PORTING].Location = 0;
+  LocState[LOC_CHASM_NEAR] = 0;
+  LocState[LOC_CHASM_FAR] = 0;
+  Objects[OBJ_MASSIVE_DOOR].State = 0;
+  LocState[LOC_DUNGEON_ENTRANCE] = 0;
+  MessageNum = 484;
+}
+
+void FaceEvilWizard(int32_t wand) {
+  const bool warded = ProtectedFromSpells();
+  switch (wand) {
+    case 0: Die(warded ? 478 : 477); break;
+    case 1: Die(warded ? 480 : 479); break;
+    case 2: Die(warded ? 482 : 481); break;
+    case 3: Die(483); break;
+    case 4: EvilWizardFalls(); break;
+    default: break;
+  }
+}
+
+// Opening it wakes the Evil Wizard while he is at home; once he is gone it
+// yields the King's Object.
+void OpenBlackChest() {
+  ObjectRec& chest = Objects[OBJ_BLACK_CHEST];
+  ObjectRec& wizard = Objects[OBJ_EVIL_WIZARD];
+  if (chest.State == 0) {
+    MessageNum = MSG_SHIELDED_CHEST;
+  } else if (chest.State == 1 && wizard.Location == LOC_LIVING_QUARTERS) {
+    wizard.State = EvilWizardWand();
+    FaceEvilWizard(wizard.State);
+  } else if (chest.State == 1) {
+    chest.State = 2;
+    Carry(OBJ_SHIMMERING_OBJECT);
+    MessageNum = 491;
+  } else if (chest.State == 2) {
+    MessageNum = MSG_EMPTY_CHEST;
+  }
+}
+
+void PullLever(int16_t lever) {
+  // Widened so that an edited extreme value flips without overflowing.
+  Objects[lever].State = static_cast<int32_t>(-static_cast<int64_t>(Objects[lever].State));
+  MessageNum = 432;
+}
+
+bool PurpleOnTable(int16_t wand) {
+  return Objects[wand].Location == LOC_LIVING_QUARTERS && Objects[wand].Color == COLOR_PURPLE;
+}
+
+}  // namespace
+
+int16_t EvilWizardWand() {
+  if (Objects[OBJ_WAND_OF_DEATH].Location == 0) Objects[OBJ_WAND_OF_DEATH].Location = LOC_LIVING_QUARTERS;
+
+  int purple = 0;
+  for (int16_t wand : kWands)
+    if (PurpleOnTable(wand)) ++purple;
+
+  if (purple != 1) return 1;
+  if (PurpleOnTable(OBJ_WAND_OF_DEATH)) return 0;
+  if (!PurpleOnTable(OBJ_WAND_OF_PORTING)) return 2;
+
+  // The Wand of Porting sends him to its gem.
+  const int16_t gem = Objects[OBJ_PORTING_GEM].Location;
+  if (gem == LOC_CRYSTAL_BRIDGE) return Objects[OBJ_CRYSTAL_BRIDGE].State == 2 ? 4 : 3;
+  if (InNoMagicZone(gem)) return 2;
+  return 3;
+}
+
 void UseObject() {
-  if (SelectedObject == 0) return;
-  if (Objects[SelectedObject].Portability == 1) {
-    MessageNum = 22;  // take it first
+  const int16_t obj = SelectedObject;
+  if (obj == 0) return;
+  if (Objects[obj].Portability == 1) {
+    MessageNum = MSG_TAKE_IT_FIRST;
     return;
   }
-  MineUseObject();
+
+  switch (obj) {
+    case OBJ_GUARDS: SayByState(obj, {4, 65}); break;
+    case OBJ_CASTLE_PLATE: MessageNum = 18; break;
+    case OBJ_MASSIVE_DOOR: SayByState(obj, {7, 9}); break;
+    case OBJ_RAT_HOLE: SayByState(obj, {134, 135}); break;
+    case OBJ_RUSTY_DOOR: SayByState(obj, {125, 127}); break;
+    case OBJ_IRON_GATE: SayByState(obj, {126, 128}); break;
+    case OBJ_WIZARD_MASTER: TalkToWizardMaster(); break;
+    case OBJ_WAR_MAGE: TalkToWarMage(); break;
+    case OBJ_FIRST_RESEARCH_WIZARD: TalkToResearchWizard(obj, 44, 47); break;
+    case OBJ_SECOND_RESEARCH_WIZARD: TalkToResearchWizard(obj, 45, 48); break;
+    case OBJ_THIRD_RESEARCH_WIZARD: TalkToResearchWizard(obj, 46, 49); break;
+    case OBJ_KING: MessageNum = 60; break;
+    case OBJ_SHOP_KEEPER: MessageNum = 70; break;
+    case OBJ_AMULET_OF_CHARM:
+    case OBJ_AMULET_OF_LIGHT:
+    case OBJ_AMULET_OF_PROTECTION:
+    case OBJ_CRYSTAL_SCEPTER:
+    case OBJ_LIZARD_BOOTS: MessageNum = 93; break;  // still on the shop's shelf
+    case OBJ_PILE_OF_BONES: SearchPileOfBones(); break;
+    case OBJ_CREVICE: MessageNum = 182; break;
+    case OBJ_BOAT: BoardBoat(); break;
+    case OBJ_HAG: TalkToHag(); break;
+    case OBJ_SEER: TalkToSeer(); break;
+    case 43: case 44: case 45: case 46: case 47:
+    case 48: case 49: case 50: case 51: case 52: MessageNum = 93; break;  // the shop's wands
+    case OBJ_MAGIC_MIRROR: MessageNum = 39; break;
+    case OBJ_ROYAL_GUARDS: MessageNum = 63; break;
+    case OBJ_FLAT_ROCK: LiftFlatRock(); break;
+    case OBJ_WOODEN_DOOR: SayByState(obj, {170, 172, 184}); break;
+    case OBJ_ELVES: MessageNum = 320; break;
+    case OBJ_WOODEN_LIFT: MessageNum = 323; break;
+    case OBJ_ROPE_LADDER: UseRopeLadder(); break;
+    case OBJ_WOODEN_CAGE: BreakWoodenCage(); break;
+    case OBJ_FAIRIES:
+    case OBJ_BOLD_FAIRY: MessageNum = 438; break;
+    case OBJ_GIANTS: TalkToGiants(); break;
+    case OBJ_TRAP_DOOR: OpenTrapDoor(); break;
+    case OBJ_GOBLIN_GUARDS: TalkToGoblinGuards(); break;
+    case OBJ_GOBLIN_KING: MessageNum = 358; break;
+    case OBJ_MAD_DWARF: SayByState(obj, {408, 407}); break;
+    case OBJ_STRANGE_MACHINE: Die(397); break;
+    case OBJ_RED_CHEST: OpenChest(obj, 25, 463); break;
+    case OBJ_GREEN_CHEST: OpenChest(obj, 15, 464); break;
+    case OBJ_BLUE_CHEST: OpenBlueChest(); break;
+    case OBJ_BLACK_CHEST: OpenBlackChest(); break;
+    case OBJ_AMULET_OF_FIRE:
+    case OBJ_AMULET_OF_POISON:
+    case OBJ_AMULET_OF_FROST: MessageNum = 93; break;  // still on the shop's shelf
+    case OBJ_EVIL_WIZARD: MessageNum = 472; break;
+    case OBJ_WAND_OF_CLEANSING: MessageNum = 93; break;  // still on the shop's shelf
+    case OBJ_RED_LEVER:
+    case OBJ_YELLOW_LEVER:
+    case OBJ_LIGHT_BLUE_LEVER:
+    case OBJ_DARK_BLUE_LEVER:
+    case OBJ_GREEN_LEVER:
+    case OBJ_GRAY_LEVER:
+    case OBJ_ORANGE_LEVER:
+    case OBJ_PURPLE_LEVER: PullLever(obj); break;
+    case OBJ_BLACK_LEVER:
+      ResetLevers();
+      MessageNum = 436;
+      break;
+    case OBJ_OLD_ELF: SayByState(obj, {535, 537}); break;
+    default: MessageNum = MSG_WONT_WORK; break;
+  }
 }
 
 }  // namespace qv
