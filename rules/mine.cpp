@@ -17,14 +17,6 @@ constexpr int16_t MSG_ENTRANCE_COLLAPSES = 554;
 constexpr int16_t kRefused = 1;
 constexpr int16_t kReset = -1;
 
-bool IsColoredLever(int16_t object) { return object >= OBJ_RED_LEVER && object <= OBJ_PURPLE_LEVER; }
-
-void PullLever(int16_t lever) {
-  // Widened so that an edited extreme value flips without overflowing.
-  Objects[lever].State = static_cast<int32_t>(-static_cast<int64_t>(Objects[lever].State));
-  MessageNum = MSG_LEVER_PULLED;
-}
-
 // The far end of the tunnel the code takes, or kRefused; 0 if no tunnel row.
 int16_t TunnelOutcome(int16_t code) {
   for (const Tunnel& t : TunnelTable) {
@@ -87,17 +79,10 @@ void MineAction(int16_t code) {
   }
 }
 
-bool MineUseObject() {
-  if (IsColoredLever(SelectedObject)) {
-    PullLever(SelectedObject);
-    return true;
-  }
-  if (SelectedObject == OBJ_BLACK_LEVER) {
-    ResetLevers();
-    MessageNum = MSG_LEVERS_RESET;
-    return true;
-  }
-  return false;
+void PullLever(int16_t lever) {
+  // Widened so that an edited extreme value flips without overflowing.
+  Objects[lever].State = static_cast<int32_t>(-static_cast<int64_t>(Objects[lever].State));
+  MessageNum = MSG_LEVER_PULLED;
 }
 
 }  // namespace qv

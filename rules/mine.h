@@ -57,9 +57,8 @@ void MineAction(int16_t code);
 // The eight coloured levers back to position 1.
 void ResetLevers();
 
-// USE / TALK of a lever (the play screen's or the mine map's PULL LEVER):
-// pulls a coloured lever or resets them all for the Black Lever. Returns
-// false, with nothing done, when SelectedObject is not a lever.
-bool MineUseObject();
+// A coloured lever to its other position, with its message; the lever rows
+// of the mine and USE / TALK of a lever both pull this way.
+void PullLever(int16_t lever);
 
 }  // namespace qv

@@ -380,12 +380,6 @@ void OpenBlackChest() {
   }
 }
 
-void PullLever(int16_t lever) {
-  // Widened so that an edited extreme value flips without overflowing.
-  Objects[lever].State = static_cast<int32_t>(-static_cast<int64_t>(Objects[lever].State));
-  MessageNum = 432;
-}
-
 bool PurpleOnTable(int16_t wand) {
   return Objects[wand].Location == LOC_LIVING_QUARTERS && Objects[wand].Color == COLOR_PURPLE;
 }

@@ -141,14 +141,14 @@ TEST_F(MineTest, LeverUsedOnSiteDoesWhatItsRowDoes) {
     SetLevers(0);
     SelectedObject = lever;
     MessageNum = 0;
-    EXPECT_TRUE(MineUseObject());
+    UseObject();
     EXPECT_EQ(MessageNum, 432);
     EXPECT_EQ(Objects[lever].State, -1);
   }
   SetLevers(0x3C);
   SelectedObject = 144;
   MessageNum = 0;
-  EXPECT_TRUE(MineUseObject());
+  UseObject();
   EXPECT_EQ(MessageNum, 436);
   EXPECT_EQ(Levers(), (std::array<int32_t, 8>{1, 1, 1, 1, 1, 1, 1, 1}));
 
@@ -156,8 +156,7 @@ TEST_F(MineTest, LeverUsedOnSiteDoesWhatItsRowDoes) {
     SetLevers(0x0F);
     SelectedObject = other;
     MessageNum = 0;
-    EXPECT_FALSE(MineUseObject()) << other;
-    EXPECT_EQ(MessageNum, 0) << other;
+    UseObject();
     EXPECT_EQ(Levers()[0], -1) << other;
   }
   SelectedObject = 0;
