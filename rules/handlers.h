@@ -1,11 +1,6 @@
 // The rule handlers, one per command. They take no parameters, read the
 // selections and the world, and report only through MessageNum or
 // CustomMessage; 0 means nothing happened and no turn passes.
-//
-// Not in the game yet: ExamineObject, ExamineItem, UseItem, UseCombo and
-// GiveItem report no outcome; UseObject knows only the mine's levers; and
-// DoLocationAction has the scale game, the plate, the castle and the mine,
-// but no arms yet for the dungeon, the wilds, the caves and the tower.
 #pragma once
 
 namespace qv {
