@@ -1,7 +1,235 @@
+// GIVE ITEM: one arm per receiver-and-gift pair, chosen by
+// SelectedObject x 1000 + SelectedItem. A pair without an arm is refused,
+// by the Shop-Keeper in his own words.
 #include "rules/handlers.h"
+#include "world/numbers.h"
+#include "world/state.h"
 
 namespace qv {
 
-void GiveItem() {}
+namespace {
+
+constexpr int16_t OBJ_POUCH_OF_GOLD = 5;
+constexpr int16_t OBJ_FIRST_WIZARD = 13;
+constexpr int16_t OBJ_SECOND_WIZARD = 14;
+constexpr int16_t OBJ_THIRD_WIZARD = 15;
+constexpr int16_t OBJ_SHOP_KEEPER = 17;
+constexpr int16_t OBJ_MAGIC_PRISM = 18;
+constexpr int16_t OBJ_WIZARD_HAND = 27;
+constexpr int16_t OBJ_GLOWING_MOSS = 28;
+constexpr int16_t OBJ_BLUE_MUSHROOMS = 75;
+constexpr int16_t OBJ_ORANGE_MUSHROOMS = 76;
+constexpr int16_t OBJ_MAGIC_FLUTE = 82;
+constexpr int16_t OBJ_GOBLIN_GUARDS = 109;
+constexpr int16_t OBJ_GOBLIN_KING = 110;
+constexpr int16_t OBJ_BOWL_OF_MUSHROOMS = 111;
+constexpr int16_t OBJ_SMALL_BONE = 142;
+constexpr int16_t OBJ_OLD_ELF = 147;
+
+constexpr int16_t LOC_SCALE_START = 7;
+constexpr int16_t LOC_DARK_GROVE = 55;
+constexpr int16_t LOC_DESERT_VALLEY = 56;
+
+constexpr int16_t COLOR_ORANGE = -3;
+
+void Die(int16_t message) {
+  MessageNum = message;
+  CurLoc = LOC_DEATH;
+}
+
+void AddGold(int16_t amount) {
+  ObjectRec& pouch = Objects[OBJ_POUCH_OF_GOLD];
+  pouch.Value = static_cast<int16_t>(pouch.Value + amount);
+}
+
+// A quest item handed to the Research Wizard who asked for it.
+void Reward(int16_t wizard, int16_t gift, int16_t gold, int16_t message) {
+  Objects[gift].Location = 0;
+  AddGold(gold);
+  Objects[wizard].State = 2;
+  MessageNum = message;
+}
+
+void ShowRingToWizard() {
+  const int32_t ring = Objects[OBJ_MAGIC_RING].State;
+  if (ring == 0) {
+    MessageNum = 417;
+  } else if (ring > 0) {
+    MessageNum = 416;
+  }
+}
+
+// The full price back; the good is on sale again, switched off.
+void SellGood(int16_t good) {
+  ObjectRec& sold = Objects[good];
+  AddGold(sold.Value);
+  sold.Portability = 0;
+  sold.State = 0;
+  sold.Location = LOC_MAGIC_SHOP;
+  MessageNum = 75;
+}
+
+void MushroomsToGuards(int16_t gift) {
+  const int32_t king = Objects[OBJ_GOBLIN_KING].State;
+  if (king == 4 && gift == OBJ_HIVE_MUSHROOMS) {
+    Objects[OBJ_GOBLIN_GUARDS].State = 1;
+    MessageNum = 368;
+  } else if (king == 4) {
+    MessageNum = 368;
+  } else if (king == 6 && Objects[gift].Color != COLOR_ORANGE) {
+    MessageNum = 12;
+  } else if (king == 6 && gift == OBJ_ORANGE_MUSHROOMS) {
+    Objects[OBJ_GOBLIN_KING].State = 0;
+    Objects[OBJ_BOWL_OF_MUSHROOMS].State = 0;
+    Objects[OBJ_ORANGE_MUSHROOMS].Location = LOC_DARK_GROVE;
+    CurLoc = LOC_DESERT_VALLEY;
+    MessageNum = 514;
+  } else if (king == 6 && gift == OBJ_BLUE_MUSHROOMS) {
+    Die(515);
+  } else {
+    MessageNum = 12;
+  }
+}
+
+// A coin buys a game on the balance scale; the Dwarf hands over his
+// weights unless the player has them already.
+void CoinToDwarf() {
+  if (Objects[OBJ_MAD_DWARF].State == 0) {
+    MessageNum = 408;
+    return;
+  }
+  if (Objects[OBJ_MAD_DWARF].State != 1) return;
+
+  ObjectRec& weights = Objects[OBJ_SET_OF_WEIGHTS];
+  --Objects[OBJ_COPPER_COINS].State;
+  if (weights.Location == LOC_CAMPSITE) weights.Location = LOCATION_CARRIED;
+  if (weights.Location == LOCATION_CARRIED) {
+    MessageNum = 412;
+  } else {
+    weights.Location = LOCATION_CARRIED;
+    weights.Color = 1;
+    MessageNum = 411;
+  }
+  CurLoc = LOC_SCALE_START;
+}
+
+}  // namespace
+
+void GiveItem() {
+  if (SelectedItem == 0 || SelectedObject == 0) return;
+
+  const int16_t item = SelectedItem;
+  const int32_t key = int32_t{SelectedObject} * 1000 + item;
+
+  switch (key) {
+    // The castle.
+    case 1005: MessageNum = 14; break;
+    case 13028: Reward(OBJ_FIRST_WIZARD, OBJ_GLOWING_MOSS, 10, 50); break;
+    case 13067: ShowRingToWizard(); break;
+    case 14027: Reward(OBJ_SECOND_WIZARD, OBJ_WIZARD_HAND, 25, 51); break;
+    case 14067: ShowRingToWizard(); break;
+    case 15018:
+      if (Objects[OBJ_MAGIC_PRISM].State == 1) {
+        Reward(OBJ_THIRD_WIZARD, OBJ_MAGIC_PRISM, 25, 52);
+      } else {
+        MessageNum = 12;
+      }
+      break;
+    case 15067: ShowRingToWizard(); break;
+    case 16055:
+      if (Objects[OBJ_SHIMMERING_OBJECT].State == 1) {
+        Objects[OBJ_SHIMMERING_OBJECT].Location = 0;
+        MessageNum = 69;
+        CurLoc = LOC_END_OF_GAME;
+      } else if (Objects[OBJ_SHIMMERING_OBJECT].State == 0) {
+        Die(68);
+      }
+      break;
+
+    // The Magic Shop: the Pouch, then the goods for sale.
+    case 17005: MessageNum = 71; break;
+    case 17019:
+    case 17020:
+    case 17021:
+    case 17022:
+    case 17023:
+    case 17043:
+    case 17044:
+    case 17045:
+    case 17046:
+    case 17047:
+    case 17048:
+    case 17049:
+    case 17050:
+    case 17051:
+    case 17052:
+    case 17123:
+    case 17124:
+    case 17125:
+    case 17129: SellGood(item); break;
+
+    // The Royal Guards are no more open to bribes than those of the hall.
+    case 56005: MessageNum = 14; break;
+
+    // The Plovers, the Elves and the Giants.
+    case 83010:
+      Objects[OBJ_FLOCK_OF_PLOVERS].State = 1;
+      Objects[OBJ_CHEESE_AND_CRACKERS].Location = 0;
+      MessageNum = 307;
+      break;
+    case 92067:
+      if (Objects[OBJ_MAGIC_RING].State > 0) {
+        Objects[OBJ_MAGIC_RING].State = 1;
+        MessageNum = 321;
+      } else {
+        MessageNum = 12;
+      }
+      break;
+    case 100142:
+      if (Objects[OBJ_MAGIC_RING].State == 2) {
+        MessageNum = 450;
+      } else if (Objects[OBJ_SMALL_BONE].State == 0) {
+        Objects[OBJ_SMALL_BONE].Location = LOC_DESERT_VALLEY;
+        Objects[OBJ_SMALL_BONE].State = 1;
+        MessageNum = 389;
+      } else if (Objects[OBJ_SMALL_BONE].State == 1) {
+        MessageNum = 12;
+      }
+      break;
+
+    // The Goblin Cave: a cure for the King, or mushrooms for his bowl.
+    case 109071:
+    case 109072:
+    case 109073:
+    case 109074:
+    case 109075:
+    case 109076: MushroomsToGuards(item); break;
+
+    // The Mad Dwarf.
+    case 112005:
+      if (Objects[OBJ_MAD_DWARF].State == 0) {
+        MessageNum = 408;
+      } else if (Objects[OBJ_MAD_DWARF].State == 1) {
+        MessageNum = 415;
+      }
+      break;
+    case 112108: CoinToDwarf(); break;
+
+    // The Old Elf.
+    case 147067: MessageNum = Objects[OBJ_MAGIC_RING].State > 0 ? 540 : 12; break;
+    case 147148:
+      if (Objects[OBJ_BIRD_CAGE].State == 2) {
+        Objects[OBJ_OLD_ELF].State = 1;
+        Objects[OBJ_BIRD_CAGE].Location = 0;
+        Objects[OBJ_MAGIC_FLUTE].Location = LOCATION_CARRIED;
+        MessageNum = 536;
+      } else {
+        MessageNum = 12;
+      }
+      break;
+
+    default: MessageNum = SelectedObject == OBJ_SHOP_KEEPER ? 111 : 12; break;
+  }
+}
 
 }  // namespace qv
