@@ -1,7 +1,367 @@
+// ACTIONS below the castle: the dungeon, the Long Tunnel, the chasm with the
+// Ogre and the Crystal Bridge, the river, the lake, the cottage and the
+// waterfall before the Black Tower. A code names a row of the action list.
 #include "rules/location_actions.h"
+#include "world/numbers.h"
+#include "world/state.h"
 
 namespace qv {
 
-void DungeonAction(int16_t) {}
+namespace {
+
+constexpr int16_t OBJ_IRON_GATE = 9;
+constexpr int16_t OBJ_AMULET_OF_LIGHT = 20;
+constexpr int16_t OBJ_LIZARD_BOOTS = 23;
+constexpr int16_t OBJ_GLOWING_MOSS = 28;
+constexpr int16_t OBJ_BOAT = 37;
+constexpr int16_t OBJ_WOODEN_DOOR = 70;
+
+constexpr int16_t LOC_DUNGEON_ENTRANCE = 18;
+constexpr int16_t LOC_BRANCHING_PASSAGES = 19;
+constexpr int16_t LOC_SMALL_CORRIDOR = 20;
+constexpr int16_t LOC_TUNNEL_FIRST = 22;  // the segment at the crawlspace
+constexpr int16_t LOC_TUNNEL_LAST = 28;   // the segment at the tunnel's end
+constexpr int16_t LOC_END_OF_TUNNEL = 29;
+constexpr int16_t LOC_NEAR_SIDE = 30;
+constexpr int16_t LOC_FAR_SIDE = 31;
+constexpr int16_t LOC_ON_BRIDGE = 32;
+constexpr int16_t LOC_OGRES_DEN = 33;
+constexpr int16_t LOC_DUNGEON_CELL = 34;
+constexpr int16_t LOC_RIVER_LANDING = 35;
+constexpr int16_t LOC_DOWNSTREAM = 36;
+constexpr int16_t LOC_SMALL_LAKE = 37;
+constexpr int16_t LOC_WOODS_NEAR_LAKE = 38;
+constexpr int16_t LOC_COTTAGE = 39;
+constexpr int16_t LOC_ENTRY_CHAMBER = 76;
+
+constexpr int32_t kRingWorn = 2;
+constexpr int32_t kBridgeOccupied = 1;
+constexpr int32_t kBridgeCracked = 2;
+
+void Die(int16_t message) {
+  MessageNum = message;
+  CurLoc = LOC_DEATH;
+}
+
+void MoveTo(int16_t loc, int16_t message = 0) {
+  CurLoc = loc;
+  if (message != 0) MessageNum = message;
+}
+
+// Every move at the chasm is quicker than the Ogre: he must notice the
+// player anew, or the end of the turn would count him as caught.
+void OgreLosesSight() { Objects[OBJ_OGRE].State = 0; }
+
+// Only boots on the feet of the player carry him over; boots that are
+// switched on but lying somewhere make the jump come to nothing.
+bool BootsOnFeet() {
+  return Objects[OBJ_LIZARD_BOOTS].State == 1 && Objects[OBJ_LIZARD_BOOTS].Location == LOCATION_CARRIED;
+}
+
+void FaceAllSegments(int16_t facing) {
+  for (int16_t n = LOC_TUNNEL_FIRST; n <= LOC_TUNNEL_LAST; ++n) LocState[n] = facing;
+}
+
+// The facing is kept per segment, so turning round flips every one of them.
+void TurnAll() {
+  for (int16_t n = LOC_TUNNEL_FIRST; n <= LOC_TUNNEL_LAST; ++n)
+    LocState[n] = static_cast<int16_t>(1 - LocState[n]);
+}
+
+void TurnAround() {
+  TurnAll();
+  MessageNum = 116;
+}
+
+// Row 1 of a segment: forward is towards the tunnel's end in situation 0.
+void Crawl(int16_t segment, int16_t ahead, int16_t behind) {
+  if (LocState[segment] == 0) {
+    CurLoc = ahead;
+  } else if (LocState[segment] == 1) {
+    CurLoc = behind;
+  }
+}
+
+// The Ogre's den door: while he is at home, opening it only brings him out.
+void EnterDoorway() {
+  const int32_t door = Objects[OBJ_WOODEN_DOOR].State;
+  const int16_t ogre = Objects[OBJ_OGRE].Location;
+  if (door == 0) {
+    MessageNum = 170;
+  } else if (door == 1 && ogre == LOC_OGRES_DEN) {
+    if (Objects[OBJ_CRYSTAL_PEDESTAL].State == 0) {
+      Objects[OBJ_OGRE].Location = LOC_FAR_SIDE;
+      LocState[LOC_FAR_SIDE] = 2;
+      MessageNum = 163;
+    } else if (Objects[OBJ_CRYSTAL_PEDESTAL].State == 1) {
+      Objects[OBJ_OGRE].Location = LOC_FAR_SIDE;
+      LocState[LOC_FAR_SIDE] = 3;
+      MessageNum = 163;
+    }
+  } else if (door == 1 && ogre == LOC_FAR_SIDE) {
+    Die(164);
+  } else if (door == 1) {
+    CurLoc = LOC_OGRES_DEN;
+  } else if (door == 2) {
+    MessageNum = 184;
+  }
+}
+
+// The Ogre cannot jump; with the bridge standing he runs over it after the
+// player, and a cracked bridge he stomps into the chasm instead.
+void JumpFromNearSide() {
+  if (Objects[OBJ_LIZARD_BOOTS].State == 0) {
+    Die(148);
+    return;
+  }
+  if (!BootsOnFeet()) return;
+  if (LocState[LOC_NEAR_SIDE] == 4 && Objects[OBJ_CRYSTAL_BRIDGE].State == 0) {
+    Objects[OBJ_CRYSTAL_BRIDGE].State = kBridgeCracked;
+    LocState[LOC_NEAR_SIDE] = 1;
+    LocState[LOC_FAR_SIDE] = 3;
+    Objects[OBJ_OGRE].Location = LOC_FAR_SIDE;
+    MoveTo(LOC_FAR_SIDE, 161);
+  } else if (LocState[LOC_NEAR_SIDE] == 4 && Objects[OBJ_CRYSTAL_BRIDGE].State == kBridgeCracked) {
+    LocState[LOC_FAR_SIDE] = 0;
+    LocState[LOC_NEAR_SIDE] = 3;
+    Objects[OBJ_CRYSTAL_PEDESTAL].State = 0;
+    Objects[OBJ_CRYSTAL_BRIDGE].Location = 0;
+    MoveTo(LOC_FAR_SIDE, 167);
+  } else {
+    MoveTo(LOC_FAR_SIDE, 149);
+  }
+}
+
+void JumpFromFarSide() {
+  if (Objects[OBJ_LIZARD_BOOTS].State == 0) {
+    Die(148);
+    return;
+  }
+  if (!BootsOnFeet()) return;
+  const int16_t side = LocState[LOC_FAR_SIDE];
+  if (side == 0 || side == 1) {
+    MoveTo(LOC_NEAR_SIDE, 149);
+  } else if (side == 2) {
+    LocState[LOC_FAR_SIDE] = 0;
+    LocState[LOC_NEAR_SIDE] = 0;
+    Objects[OBJ_OGRE].Location = LOC_OGRES_DEN;
+    MoveTo(LOC_NEAR_SIDE, 160);
+  } else if (side == 3 && Objects[OBJ_CRYSTAL_BRIDGE].State == 0) {
+    Objects[OBJ_CRYSTAL_BRIDGE].State = kBridgeCracked;
+    LocState[LOC_FAR_SIDE] = 0;
+    LocState[LOC_NEAR_SIDE] = 4;
+    Objects[OBJ_OGRE].Location = LOC_NEAR_SIDE;
+    MoveTo(LOC_NEAR_SIDE, 161);
+  } else if (side == 3 && Objects[OBJ_CRYSTAL_BRIDGE].State == kBridgeCracked) {
+    LocState[LOC_FAR_SIDE] = 0;
+    LocState[LOC_NEAR_SIDE] = 0;
+    Objects[OBJ_OGRE].Location = LOC_OGRES_DEN;
+    Objects[OBJ_CRYSTAL_PEDESTAL].State = 0;
+    Objects[OBJ_CRYSTAL_BRIDGE].Location = 0;
+    MoveTo(LOC_NEAR_SIDE, 162);
+  }
+}
+
+// Stepping onto the bridge: a sound one holds as far as the middle, a
+// cracked one gives way, and with the Ogre on the player's heels it breaks.
+void CrossFromNearSide() {
+  const int16_t side = LocState[LOC_NEAR_SIDE];
+  const int32_t bridge = Objects[OBJ_CRYSTAL_BRIDGE].State;
+  if ((side == 1 || side == 2) && bridge == 0) {
+    Objects[OBJ_CRYSTAL_BRIDGE].State = kBridgeOccupied;
+    MoveTo(LOC_ON_BRIDGE, side == 1 ? int16_t{142} : int16_t{143});
+  } else if ((side == 1 || side == 2) && bridge == kBridgeCracked) {
+    Die(141);
+  } else if (side == 4) {
+    Die(140);
+  } else if (side == 6) {
+    Objects[OBJ_CRYSTAL_BRIDGE].State = kBridgeOccupied;
+    MoveTo(LOC_ON_BRIDGE, 142);
+  }
+}
+
+void CrossFromFarSide() {
+  const int16_t side = LocState[LOC_FAR_SIDE];
+  const int32_t bridge = Objects[OBJ_CRYSTAL_BRIDGE].State;
+  if (side == 1 && bridge == 0) {
+    Objects[OBJ_CRYSTAL_BRIDGE].State = kBridgeOccupied;
+    MoveTo(LOC_ON_BRIDGE, 142);
+  } else if (side == 1 && bridge == kBridgeCracked) {
+    Die(141);
+  } else if (side == 3) {
+    Die(140);
+  }
+}
+
+// Leaving the bridge at either end cracks it for good.
+void StepOffBridge(int16_t to, int16_t message) {
+  Objects[OBJ_CRYSTAL_BRIDGE].State = kBridgeCracked;
+  LocState[LOC_FAR_SIDE] = 1;
+  LocState[LOC_NEAR_SIDE] = 1;
+  MoveTo(to, message);
+}
+
+// Through the wide passage into the cavern, where the Ogre may be waiting.
+void EnterWidePassage() {
+  const int32_t light = Objects[OBJ_AMULET_OF_LIGHT].State;
+  if (light == 0) {
+    MessageNum = 113;
+    return;
+  }
+  if (light != 1) return;
+  if (Objects[OBJ_OGRE].Location != LOC_NEAR_SIDE) {
+    CurLoc = LOC_NEAR_SIDE;
+  } else if (Objects[OBJ_MAGIC_RING].State != kRingWorn) {
+    Die(166);
+  } else {
+    if (Objects[OBJ_CRYSTAL_PEDESTAL].State == 0) LocState[LOC_NEAR_SIDE] = 5;
+    if (Objects[OBJ_CRYSTAL_PEDESTAL].State == 1) LocState[LOC_NEAR_SIDE] = 6;
+    CurLoc = LOC_NEAR_SIDE;
+  }
+}
+
+// A door or gate that lets the player through only while it is open.
+void ThroughLockable(int16_t door, int16_t to, int16_t lockedMessage) {
+  if (Objects[door].State == 0) {
+    MessageNum = lockedMessage;
+  } else if (Objects[door].State == 1) {
+    CurLoc = to;
+  }
+}
+
+}  // namespace
+
+void DungeonAction(int16_t code) {
+  switch (code) {
+    // Dungeon: Branching Passages.
+    case 1901: EnterWidePassage(); break;
+    case 1902:
+      if (Objects[OBJ_AMULET_OF_LIGHT].State == 0) {
+        MessageNum = 113;
+      } else if (Objects[OBJ_AMULET_OF_LIGHT].State == 1) {
+        CurLoc = LOC_SMALL_CORRIDOR;
+      }
+      break;
+    case 1903:
+      if (LocState[LOC_BRANCHING_PASSAGES] == 0) {
+        FaceAllSegments(0);
+        CurLoc = LOC_TUNNEL_FIRST;
+      } else if (LocState[LOC_BRANCHING_PASSAGES] == 1) {
+        MessageNum = 117;
+      }
+      break;
+    case 1904: CurLoc = LOC_DUNGEON_ENTRANCE; break;
+
+    // Small Corridor.
+    case 2001: ThroughLockable(OBJ_RUSTY_DOOR, LOC_DUNGEON_CELL, 125); break;
+    case 2002: ThroughLockable(OBJ_IRON_GATE, LOC_RIVER_LANDING, 126); break;
+    case 2003: CurLoc = LOC_BRANCHING_PASSAGES; break;
+
+    // The Long Tunnel: the crawl from 24 and the crawl back from 26 both end
+    // in 25 facing the other way.
+    case 2201:
+      if (LocState[22] == 0) {
+        CurLoc = 23;
+      } else if (LocState[22] == 1) {
+        CurLoc = LOC_BRANCHING_PASSAGES;
+        // The moss held up the crawlspace; carried out, it brings it down.
+        if (Objects[OBJ_GLOWING_MOSS].Location == LOCATION_CARRIED) {
+          LocState[LOC_BRANCHING_PASSAGES] = 1;
+          MessageNum = 118;
+        }
+      }
+      break;
+    case 2202: TurnAround(); break;
+    case 2301: Crawl(23, 24, 22); break;
+    case 2302: TurnAround(); break;
+    case 2401:
+      if (LocState[24] == 0) {
+        TurnAll();
+        CurLoc = 25;
+      } else if (LocState[24] == 1) {
+        CurLoc = 23;
+      }
+      break;
+    case 2402: TurnAround(); break;
+    case 2501: Crawl(25, 26, 24); break;
+    case 2502: TurnAround(); break;
+    case 2601:
+      if (LocState[26] == 0) {
+        CurLoc = 27;
+      } else if (LocState[26] == 1) {
+        TurnAll();
+        CurLoc = 25;
+      }
+      break;
+    case 2602: TurnAround(); break;
+    case 2701: Crawl(27, 28, 26); break;
+    case 2702: TurnAround(); break;
+    case 2801: Crawl(28, LOC_END_OF_TUNNEL, 27); break;
+    case 2802: TurnAround(); break;
+
+    // End of Tunnel.
+    case 2901:
+      FaceAllSegments(1);
+      CurLoc = LOC_TUNNEL_LAST;
+      break;
+
+    // Cavern with Chasm - Near Side.
+    case 3001:
+      OgreLosesSight();
+      if (LocState[LOC_NEAR_SIDE] != 3 && LocState[LOC_NEAR_SIDE] != 4) {
+        CurLoc = LOC_BRANCHING_PASSAGES;
+      } else {
+        Die(164);
+      }
+      break;
+    case 3002: OgreLosesSight(); JumpFromNearSide(); break;
+    case 3003: OgreLosesSight(); CrossFromNearSide(); break;
+
+    // Cavern with Chasm - Far Side.
+    case 3101: OgreLosesSight(); EnterDoorway(); break;
+    case 3102: OgreLosesSight(); JumpFromFarSide(); break;
+    case 3103: OgreLosesSight(); CrossFromFarSide(); break;
+
+    // On the Crystal Bridge.
+    case 3201: OgreLosesSight(); StepOffBridge(LOC_FAR_SIDE, 147); break;
+    case 3202: OgreLosesSight(); StepOffBridge(LOC_NEAR_SIDE, 146); break;
+
+    // Ogre's Den and Dungeon Cell.
+    case 3301: CurLoc = LOC_FAR_SIDE; break;
+    case 3302: CurLoc = LOC_DUNGEON_CELL; break;
+    case 3401: MessageNum = 185; break;
+    case 3402: ThroughLockable(OBJ_RUSTY_DOOR, LOC_SMALL_CORRIDOR, 125); break;
+
+    // The river and the lake: the Boat goes where the player goes.
+    case 3501: CurLoc = LOC_SMALL_CORRIDOR; break;
+    case 3601: MessageNum = 192; break;
+    case 3602:
+      Objects[OBJ_BOAT].Location = LOC_SMALL_LAKE;
+      CurLoc = LOC_SMALL_LAKE;
+      break;
+    case 3701:
+      Objects[OBJ_BOAT].Location = LOC_DOWNSTREAM;
+      MoveTo(LOC_DOWNSTREAM, 193);
+      break;
+    case 3702:
+      Objects[OBJ_BOAT].Location = LOC_WOODS_NEAR_LAKE;
+      LocState[LOC_WOODS_NEAR_LAKE] = 1;
+      MoveTo(LOC_WOODS_NEAR_LAKE, 194);
+      break;
+
+    // Woods near Lake, Cottage, Waterfall near the Black Tower.
+    case 3801: CurLoc = LOC_COTTAGE; break;
+    case 3901: CurLoc = LOC_WOODS_NEAR_LAKE; break;
+    case 4001:
+      if (LocState[40] == 0) {
+        MessageNum = 198;
+      } else if (LocState[40] == 1) {
+        CurLoc = LOC_ENTRY_CHAMBER;
+      }
+      break;
+
+    default: break;
+  }
+}
 
 }  // namespace qv
