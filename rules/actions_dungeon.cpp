@@ -9,31 +9,6 @@ namespace qv {
 
 namespace {
 
-constexpr int16_t OBJ_IRON_GATE = 9;
-constexpr int16_t OBJ_AMULET_OF_LIGHT = 20;
-constexpr int16_t OBJ_LIZARD_BOOTS = 23;
-constexpr int16_t OBJ_GLOWING_MOSS = 28;
-constexpr int16_t OBJ_BOAT = 37;
-constexpr int16_t OBJ_WOODEN_DOOR = 70;
-
-constexpr int16_t LOC_DUNGEON_ENTRANCE = 18;
-constexpr int16_t LOC_BRANCHING_PASSAGES = 19;
-constexpr int16_t LOC_SMALL_CORRIDOR = 20;
-constexpr int16_t LOC_TUNNEL_FIRST = 22;  // the segment at the crawlspace
-constexpr int16_t LOC_TUNNEL_LAST = 28;   // the segment at the tunnel's end
-constexpr int16_t LOC_END_OF_TUNNEL = 29;
-constexpr int16_t LOC_NEAR_SIDE = 30;
-constexpr int16_t LOC_FAR_SIDE = 31;
-constexpr int16_t LOC_ON_BRIDGE = 32;
-constexpr int16_t LOC_OGRES_DEN = 33;
-constexpr int16_t LOC_DUNGEON_CELL = 34;
-constexpr int16_t LOC_RIVER_LANDING = 35;
-constexpr int16_t LOC_DOWNSTREAM = 36;
-constexpr int16_t LOC_SMALL_LAKE = 37;
-constexpr int16_t LOC_WOODS_NEAR_LAKE = 38;
-constexpr int16_t LOC_COTTAGE = 39;
-constexpr int16_t LOC_ENTRY_CHAMBER = 76;
-
 constexpr int32_t kRingWorn = 2;
 constexpr int32_t kBridgeOccupied = 1;
 constexpr int32_t kBridgeCracked = 2;
@@ -90,15 +65,15 @@ void EnterDoorway() {
     MessageNum = 170;
   } else if (door == 1 && ogre == LOC_OGRES_DEN) {
     if (Objects[OBJ_CRYSTAL_PEDESTAL].State == 0) {
-      Objects[OBJ_OGRE].Location = LOC_FAR_SIDE;
-      LocState[LOC_FAR_SIDE] = 2;
+      Objects[OBJ_OGRE].Location = LOC_CHASM_FAR;
+      LocState[LOC_CHASM_FAR] = 2;
       MessageNum = 163;
     } else if (Objects[OBJ_CRYSTAL_PEDESTAL].State == 1) {
-      Objects[OBJ_OGRE].Location = LOC_FAR_SIDE;
-      LocState[LOC_FAR_SIDE] = 3;
+      Objects[OBJ_OGRE].Location = LOC_CHASM_FAR;
+      LocState[LOC_CHASM_FAR] = 3;
       MessageNum = 163;
     }
-  } else if (door == 1 && ogre == LOC_FAR_SIDE) {
+  } else if (door == 1 && ogre == LOC_CHASM_FAR) {
     Die(164);
   } else if (door == 1) {
     CurLoc = LOC_OGRES_DEN;
@@ -115,20 +90,20 @@ void JumpFromNearSide() {
     return;
   }
   if (!BootsOnFeet()) return;
-  if (LocState[LOC_NEAR_SIDE] == 4 && Objects[OBJ_CRYSTAL_BRIDGE].State == 0) {
+  if (LocState[LOC_CHASM_NEAR] == 4 && Objects[OBJ_CRYSTAL_BRIDGE].State == 0) {
     Objects[OBJ_CRYSTAL_BRIDGE].State = kBridgeCracked;
-    LocState[LOC_NEAR_SIDE] = 1;
-    LocState[LOC_FAR_SIDE] = 3;
-    Objects[OBJ_OGRE].Location = LOC_FAR_SIDE;
-    MoveTo(LOC_FAR_SIDE, 161);
-  } else if (LocState[LOC_NEAR_SIDE] == 4 && Objects[OBJ_CRYSTAL_BRIDGE].State == kBridgeCracked) {
-    LocState[LOC_FAR_SIDE] = 0;
-    LocState[LOC_NEAR_SIDE] = 3;
+    LocState[LOC_CHASM_NEAR] = 1;
+    LocState[LOC_CHASM_FAR] = 3;
+    Objects[OBJ_OGRE].Location = LOC_CHASM_FAR;
+    MoveTo(LOC_CHASM_FAR, 161);
+  } else if (LocState[LOC_CHASM_NEAR] == 4 && Objects[OBJ_CRYSTAL_BRIDGE].State == kBridgeCracked) {
+    LocState[LOC_CHASM_FAR] = 0;
+    LocState[LOC_CHASM_NEAR] = 3;
     Objects[OBJ_CRYSTAL_PEDESTAL].State = 0;
     Objects[OBJ_CRYSTAL_BRIDGE].Location = 0;
-    MoveTo(LOC_FAR_SIDE, 167);
+    MoveTo(LOC_CHASM_FAR, 167);
   } else {
-    MoveTo(LOC_FAR_SIDE, 149);
+    MoveTo(LOC_CHASM_FAR, 149);
   }
 }
 
@@ -138,54 +113,54 @@ void JumpFromFarSide() {
     return;
   }
   if (!BootsOnFeet()) return;
-  const int16_t side = LocState[LOC_FAR_SIDE];
+  const int16_t side = LocState[LOC_CHASM_FAR];
   if (side == 0 || side == 1) {
-    MoveTo(LOC_NEAR_SIDE, 149);
+    MoveTo(LOC_CHASM_NEAR, 149);
   } else if (side == 2) {
-    LocState[LOC_FAR_SIDE] = 0;
-    LocState[LOC_NEAR_SIDE] = 0;
+    LocState[LOC_CHASM_FAR] = 0;
+    LocState[LOC_CHASM_NEAR] = 0;
     Objects[OBJ_OGRE].Location = LOC_OGRES_DEN;
-    MoveTo(LOC_NEAR_SIDE, 160);
+    MoveTo(LOC_CHASM_NEAR, 160);
   } else if (side == 3 && Objects[OBJ_CRYSTAL_BRIDGE].State == 0) {
     Objects[OBJ_CRYSTAL_BRIDGE].State = kBridgeCracked;
-    LocState[LOC_FAR_SIDE] = 0;
-    LocState[LOC_NEAR_SIDE] = 4;
-    Objects[OBJ_OGRE].Location = LOC_NEAR_SIDE;
-    MoveTo(LOC_NEAR_SIDE, 161);
+    LocState[LOC_CHASM_FAR] = 0;
+    LocState[LOC_CHASM_NEAR] = 4;
+    Objects[OBJ_OGRE].Location = LOC_CHASM_NEAR;
+    MoveTo(LOC_CHASM_NEAR, 161);
   } else if (side == 3 && Objects[OBJ_CRYSTAL_BRIDGE].State == kBridgeCracked) {
-    LocState[LOC_FAR_SIDE] = 0;
-    LocState[LOC_NEAR_SIDE] = 0;
+    LocState[LOC_CHASM_FAR] = 0;
+    LocState[LOC_CHASM_NEAR] = 0;
     Objects[OBJ_OGRE].Location = LOC_OGRES_DEN;
     Objects[OBJ_CRYSTAL_PEDESTAL].State = 0;
     Objects[OBJ_CRYSTAL_BRIDGE].Location = 0;
-    MoveTo(LOC_NEAR_SIDE, 162);
+    MoveTo(LOC_CHASM_NEAR, 162);
   }
 }
 
 // Stepping onto the bridge: a sound one holds as far as the middle, a
 // cracked one gives way, and with the Ogre on the player's heels it breaks.
 void CrossFromNearSide() {
-  const int16_t side = LocState[LOC_NEAR_SIDE];
+  const int16_t side = LocState[LOC_CHASM_NEAR];
   const int32_t bridge = Objects[OBJ_CRYSTAL_BRIDGE].State;
   if ((side == 1 || side == 2) && bridge == 0) {
     Objects[OBJ_CRYSTAL_BRIDGE].State = kBridgeOccupied;
-    MoveTo(LOC_ON_BRIDGE, side == 1 ? int16_t{142} : int16_t{143});
+    MoveTo(LOC_CRYSTAL_BRIDGE, side == 1 ? int16_t{142} : int16_t{143});
   } else if ((side == 1 || side == 2) && bridge == kBridgeCracked) {
     Die(141);
   } else if (side == 4) {
     Die(140);
   } else if (side == 6) {
     Objects[OBJ_CRYSTAL_BRIDGE].State = kBridgeOccupied;
-    MoveTo(LOC_ON_BRIDGE, 142);
+    MoveTo(LOC_CRYSTAL_BRIDGE, 142);
   }
 }
 
 void CrossFromFarSide() {
-  const int16_t side = LocState[LOC_FAR_SIDE];
+  const int16_t side = LocState[LOC_CHASM_FAR];
   const int32_t bridge = Objects[OBJ_CRYSTAL_BRIDGE].State;
   if (side == 1 && bridge == 0) {
     Objects[OBJ_CRYSTAL_BRIDGE].State = kBridgeOccupied;
-    MoveTo(LOC_ON_BRIDGE, 142);
+    MoveTo(LOC_CRYSTAL_BRIDGE, 142);
   } else if (side == 1 && bridge == kBridgeCracked) {
     Die(141);
   } else if (side == 3) {
@@ -196,8 +171,8 @@ void CrossFromFarSide() {
 // Leaving the bridge at either end cracks it for good.
 void StepOffBridge(int16_t to, int16_t message) {
   Objects[OBJ_CRYSTAL_BRIDGE].State = kBridgeCracked;
-  LocState[LOC_FAR_SIDE] = 1;
-  LocState[LOC_NEAR_SIDE] = 1;
+  LocState[LOC_CHASM_FAR] = 1;
+  LocState[LOC_CHASM_NEAR] = 1;
   MoveTo(to, message);
 }
 
@@ -209,14 +184,14 @@ void EnterWidePassage() {
     return;
   }
   if (light != 1) return;
-  if (Objects[OBJ_OGRE].Location != LOC_NEAR_SIDE) {
-    CurLoc = LOC_NEAR_SIDE;
+  if (Objects[OBJ_OGRE].Location != LOC_CHASM_NEAR) {
+    CurLoc = LOC_CHASM_NEAR;
   } else if (Objects[OBJ_MAGIC_RING].State != kRingWorn) {
     Die(166);
   } else {
-    if (Objects[OBJ_CRYSTAL_PEDESTAL].State == 0) LocState[LOC_NEAR_SIDE] = 5;
-    if (Objects[OBJ_CRYSTAL_PEDESTAL].State == 1) LocState[LOC_NEAR_SIDE] = 6;
-    CurLoc = LOC_NEAR_SIDE;
+    if (Objects[OBJ_CRYSTAL_PEDESTAL].State == 0) LocState[LOC_CHASM_NEAR] = 5;
+    if (Objects[OBJ_CRYSTAL_PEDESTAL].State == 1) LocState[LOC_CHASM_NEAR] = 6;
+    CurLoc = LOC_CHASM_NEAR;
   }
 }
 
@@ -308,7 +283,7 @@ void DungeonAction(int16_t code) {
     // Cavern with Chasm - Near Side.
     case 3001:
       OgreLosesSight();
-      if (LocState[LOC_NEAR_SIDE] != 3 && LocState[LOC_NEAR_SIDE] != 4) {
+      if (LocState[LOC_CHASM_NEAR] != 3 && LocState[LOC_CHASM_NEAR] != 4) {
         CurLoc = LOC_BRANCHING_PASSAGES;
       } else {
         Die(164);
@@ -323,11 +298,11 @@ void DungeonAction(int16_t code) {
     case 3103: OgreLosesSight(); CrossFromFarSide(); break;
 
     // On the Crystal Bridge.
-    case 3201: OgreLosesSight(); StepOffBridge(LOC_FAR_SIDE, 147); break;
-    case 3202: OgreLosesSight(); StepOffBridge(LOC_NEAR_SIDE, 146); break;
+    case 3201: OgreLosesSight(); StepOffBridge(LOC_CHASM_FAR, 147); break;
+    case 3202: OgreLosesSight(); StepOffBridge(LOC_CHASM_NEAR, 146); break;
 
     // Ogre's Den and Dungeon Cell.
-    case 3301: CurLoc = LOC_FAR_SIDE; break;
+    case 3301: CurLoc = LOC_CHASM_FAR; break;
     case 3302: CurLoc = LOC_DUNGEON_CELL; break;
     case 3401: MessageNum = 185; break;
     case 3402: ThroughLockable(OBJ_RUSTY_DOOR, LOC_SMALL_CORRIDOR, 125); break;

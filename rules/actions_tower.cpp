@@ -2,17 +2,12 @@
 // sealed doors are tested before these arms, in DoLocationAction.
 #include "rules/lava.h"
 #include "rules/location_actions.h"
+#include "world/numbers.h"
 #include "world/state.h"
 
 namespace qv {
 
 namespace {
-
-constexpr int16_t OBJ_AMULET_OF_FIRE = 123;
-constexpr int16_t OBJ_AMULET_OF_POISON = 124;
-constexpr int16_t OBJ_AMULET_OF_FROST = 125;
-constexpr int16_t OBJ_FROST_LIZARD = 127;
-constexpr int16_t LOC_COLD_ROOM = 81;
 
 bool ActiveAndCarried(int16_t amulet) {
   return Objects[amulet].State == 1 && Objects[amulet].Location == LOCATION_CARRIED;

@@ -9,28 +9,6 @@ namespace qv {
 
 namespace {
 
-constexpr int16_t OBJ_AMULET_OF_CHARM = 19;
-constexpr int16_t OBJ_SLIMY_MOLD = 86;
-constexpr int16_t OBJ_GOBLIN_GUARDS = 109;
-constexpr int16_t OBJ_GOBLIN_KING = 110;
-constexpr int16_t OBJ_BOWL_OF_MUSHROOMS = 111;
-
-constexpr int16_t LOC_BRIGHT_TUNNEL = 42;
-constexpr int16_t LOC_DIRTY_ROOM = 43;
-constexpr int16_t LOC_MUSTY_ROOM = 45;
-constexpr int16_t LOC_HIVE = 47;
-constexpr int16_t LOC_CAVE_ENTRANCE = 48;
-constexpr int16_t LOC_CAVE_REAR = 49;
-constexpr int16_t LOC_CLIFF_TOP = 50;
-constexpr int16_t LOC_CLIFF_BASE = 51;
-constexpr int16_t LOC_FOREST_CLEARING = 52;
-constexpr int16_t LOC_DARK_WOODS = 53;
-constexpr int16_t LOC_DARK_GROVE = 55;
-constexpr int16_t LOC_DESERT_VALLEY = 56;
-constexpr int16_t LOC_HILLTOPS = 57;
-constexpr int16_t LOC_DRAGON_CAVE = 58;
-constexpr int16_t LOC_GOBLIN_CAVE = 59;
-
 // Slime-room situations.
 constexpr int16_t SLIME_TRAIL = 0;
 constexpr int16_t SLIME_MOLD_HERE = 1;

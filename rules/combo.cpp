@@ -14,40 +14,6 @@ namespace qv {
 
 namespace {
 
-inline constexpr int16_t OBJ_CASTLE_PLATE = 2;
-inline constexpr int16_t OBJ_MASSIVE_DOOR = 3;
-inline constexpr int16_t OBJ_DUNGEON_KEYS = 4;
-inline constexpr int16_t OBJ_POUCH_OF_GOLD = 5;
-inline constexpr int16_t OBJ_RAT_HOLE = 7;
-inline constexpr int16_t OBJ_IRON_GATE = 9;
-inline constexpr int16_t OBJ_MAGIC_PRISM = 18;
-inline constexpr int16_t OBJ_AMULET_OF_PROTECTION = 21;
-inline constexpr int16_t OBJ_BAG_OF_HOLDING = 25;
-inline constexpr int16_t OBJ_WIZARD_HAND = 27;
-inline constexpr int16_t OBJ_SHOVEL = 29;
-inline constexpr int16_t OBJ_PATCH_OF_DIRT = 34;
-inline constexpr int16_t OBJ_CREVICE = 35;
-inline constexpr int16_t OBJ_CAULDRON = 39;
-inline constexpr int16_t OBJ_HAG = 40;
-inline constexpr int16_t OBJ_WAND_OF_HEALING = 43;
-inline constexpr int16_t OBJ_WAND_OF_DISPELLING = 49;
-inline constexpr int16_t OBJ_WAND_OF_DEATH = 52;
-inline constexpr int16_t OBJ_BONE_KEY = 69;
-inline constexpr int16_t OBJ_WOODEN_DOOR = 70;
-inline constexpr int16_t OBJ_BLUE_MUSHROOMS = 75;
-inline constexpr int16_t OBJ_PICKAXE = 79;
-inline constexpr int16_t OBJ_SLIMY_MOLD = 86;
-inline constexpr int16_t OBJ_FEATHER = 88;
-inline constexpr int16_t OBJ_ARROW = 93;
-inline constexpr int16_t OBJ_BUCKTOOTH = 101;
-inline constexpr int16_t OBJ_BOWL_OF_MUSHROOMS = 111;
-inline constexpr int16_t OBJ_ORNATE_WALL = 116;
-inline constexpr int16_t OBJ_EVIL_WIZARD = 128;
-inline constexpr int16_t OBJ_WAND_OF_CLEANSING = 129;
-inline constexpr int16_t OBJ_VEIN_OF_GOLD = 130;
-inline constexpr int16_t OBJ_SMALL_BONE = 142;
-
-inline constexpr int16_t COLOR_ORANGE = -3;
 inline constexpr int16_t RING_WORN = 2;
 
 // The plates in the order the Magic Map lists them, each with the sentence

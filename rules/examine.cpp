@@ -14,23 +14,6 @@ namespace qv {
 
 namespace {
 
-constexpr int16_t OBJ_POUCH_OF_GOLD = 5;
-constexpr int16_t OBJ_BAG_OF_HOLDING = 25;
-constexpr int16_t OBJ_WAND_OF_DEATH = 52;
-constexpr int16_t OBJ_MAP_OF_MINE = 78;
-constexpr int16_t OBJ_PICKAXE = 79;
-constexpr int16_t OBJ_LUTE = 81;
-constexpr int16_t OBJ_SLIMY_MOLD = 86;
-constexpr int16_t OBJ_FEATHER = 88;
-constexpr int16_t OBJ_ARROW = 93;
-constexpr int16_t OBJ_BUCKTOOTH = 101;
-constexpr int16_t OBJ_DRAGON = 104;
-constexpr int16_t OBJ_TREASURE_PILE = 105;
-constexpr int16_t OBJ_STRANGE_CORPSE = 115;
-constexpr int16_t OBJ_DRAGON_BONES = 141;
-constexpr int16_t OBJ_SMALL_BONE = 142;
-constexpr int16_t OBJ_BEDSIDE_TABLE = 146;
-
 constexpr const char* kKeysText =
     "They are large keys made of iron, each with a handle shaped like a grinning skull. "
     "You are currently carrying ";

@@ -9,29 +9,6 @@ namespace qv {
 
 namespace {
 
-constexpr int16_t OBJ_POUCH_OF_GOLD = 5;
-constexpr int16_t OBJ_FIRST_WIZARD = 13;
-constexpr int16_t OBJ_SECOND_WIZARD = 14;
-constexpr int16_t OBJ_THIRD_WIZARD = 15;
-constexpr int16_t OBJ_SHOP_KEEPER = 17;
-constexpr int16_t OBJ_MAGIC_PRISM = 18;
-constexpr int16_t OBJ_WIZARD_HAND = 27;
-constexpr int16_t OBJ_GLOWING_MOSS = 28;
-constexpr int16_t OBJ_BLUE_MUSHROOMS = 75;
-constexpr int16_t OBJ_ORANGE_MUSHROOMS = 76;
-constexpr int16_t OBJ_MAGIC_FLUTE = 82;
-constexpr int16_t OBJ_GOBLIN_GUARDS = 109;
-constexpr int16_t OBJ_GOBLIN_KING = 110;
-constexpr int16_t OBJ_BOWL_OF_MUSHROOMS = 111;
-constexpr int16_t OBJ_SMALL_BONE = 142;
-constexpr int16_t OBJ_OLD_ELF = 147;
-
-constexpr int16_t LOC_SCALE_START = 7;
-constexpr int16_t LOC_DARK_GROVE = 55;
-constexpr int16_t LOC_DESERT_VALLEY = 56;
-
-constexpr int16_t COLOR_ORANGE = -3;
-
 void Die(int16_t message) {
   MessageNum = message;
   CurLoc = LOC_DEATH;
@@ -124,13 +101,13 @@ void GiveItem() {
   switch (key) {
     // The castle.
     case 1005: MessageNum = 14; break;
-    case 13028: Reward(OBJ_FIRST_WIZARD, OBJ_GLOWING_MOSS, 10, 50); break;
+    case 13028: Reward(OBJ_FIRST_RESEARCH_WIZARD, OBJ_GLOWING_MOSS, 10, 50); break;
     case 13067: ShowRingToWizard(); break;
-    case 14027: Reward(OBJ_SECOND_WIZARD, OBJ_WIZARD_HAND, 25, 51); break;
+    case 14027: Reward(OBJ_SECOND_RESEARCH_WIZARD, OBJ_WIZARD_HAND, 25, 51); break;
     case 14067: ShowRingToWizard(); break;
     case 15018:
       if (Objects[OBJ_MAGIC_PRISM].State == 1) {
-        Reward(OBJ_THIRD_WIZARD, OBJ_MAGIC_PRISM, 25, 52);
+        Reward(OBJ_THIRD_RESEARCH_WIZARD, OBJ_MAGIC_PRISM, 25, 52);
       } else {
         MessageNum = 12;
       }

@@ -1,14 +1,11 @@
 #include "rules/lava.h"
 
+#include "world/numbers.h"
 #include "world/state.h"
 
 namespace qv {
 
 namespace {
-
-constexpr int16_t OBJ_AMULET_OF_FIRE = 123;
-constexpr int16_t OBJ_FIRE_LIZARD = 126;
-constexpr int16_t OBJ_FROST_LIZARD = 127;
 
 bool ActiveAndCarried(int16_t amulet) {
   return Objects[amulet].State == 1 && Objects[amulet].Location == LOCATION_CARRIED;

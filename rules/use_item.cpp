@@ -9,44 +9,6 @@ namespace qv {
 
 namespace {
 
-constexpr int16_t OBJ_POUCH_OF_GOLD = 5;
-constexpr int16_t OBJ_AMULET_OF_CHARM = 19;
-constexpr int16_t OBJ_AMULET_OF_LIGHT = 20;
-constexpr int16_t OBJ_AMULET_OF_PROTECTION = 21;
-constexpr int16_t OBJ_LIZARD_BOOTS = 23;
-constexpr int16_t OBJ_BAG_OF_HOLDING = 25;
-constexpr int16_t OBJ_WIZARD_HAND = 27;
-constexpr int16_t OBJ_BRASS_KEY = 30;
-constexpr int16_t OBJ_SKELETON_KEY = 31;
-constexpr int16_t OBJ_WAND_OF_PORTING = 51;
-constexpr int16_t OBJ_UNICORN_HORN = 65;
-constexpr int16_t OBJ_BLUE_MUSHROOMS = 75;
-constexpr int16_t OBJ_ORANGE_MUSHROOMS = 76;
-constexpr int16_t OBJ_MAP_OF_MINE = 78;
-constexpr int16_t OBJ_LUTE = 81;
-constexpr int16_t OBJ_MAGIC_FLUTE = 82;
-constexpr int16_t OBJ_SLIMY_MOLD = 86;
-constexpr int16_t OBJ_FEATHER = 88;
-constexpr int16_t OBJ_DRAGON = 104;
-constexpr int16_t OBJ_TREASURE_PILE = 105;
-constexpr int16_t OBJ_AMULET_OF_FIRE = 123;
-constexpr int16_t OBJ_AMULET_OF_POISON = 124;
-constexpr int16_t OBJ_AMULET_OF_FROST = 125;
-constexpr int16_t OBJ_FIRE_LIZARD = 126;
-constexpr int16_t OBJ_WAND_OF_CLEANSING = 129;
-constexpr int16_t OBJ_SMALL_BONE = 142;
-
-constexpr int16_t LOC_CHASM = 30;
-constexpr int16_t LOC_CRYSTAL_BRIDGE = 32;
-constexpr int16_t LOC_COTTAGE = 39;
-constexpr int16_t LOC_DARK_GROVE = 55;
-constexpr int16_t LOC_DESERT_VALLEY = 56;
-constexpr int16_t LOC_HILLTOPS = 57;
-constexpr int16_t LOC_DRAGON_CAVE = 58;
-constexpr int16_t LOC_HOT_ROOM = 77;
-constexpr int16_t LOC_POISON_ROOM = 80;
-constexpr int16_t LOC_COLD_ROOM = 81;
-
 constexpr int32_t kRingWorn = 2;
 
 void Die(int16_t message) {
@@ -216,7 +178,7 @@ void UseUnicornHorn() {
 
 void UseMagicRing() {
   ObjectRec& ring = Objects[OBJ_MAGIC_RING];
-  int16_t& chasm = LocState[LOC_CHASM];
+  int16_t& chasm = LocState[LOC_CHASM_NEAR];
   switch (ring.State) {
     case 0: MessageNum = 420; break;
     case 3: MessageNum = 422; break;

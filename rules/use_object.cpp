@@ -13,83 +13,9 @@ namespace qv {
 
 namespace {
 
-constexpr int16_t OBJ_GUARDS = 1;
-constexpr int16_t OBJ_CASTLE_PLATE = 2;
-constexpr int16_t OBJ_MASSIVE_DOOR = 3;
-constexpr int16_t OBJ_DUNGEON_KEYS = 4;
-constexpr int16_t OBJ_POUCH_OF_GOLD = 5;
-constexpr int16_t OBJ_RAT_HOLE = 7;
-constexpr int16_t OBJ_IRON_GATE = 9;
-constexpr int16_t OBJ_WAR_MAGE = 12;
-constexpr int16_t OBJ_FIRST_RESEARCH_WIZARD = 13;
-constexpr int16_t OBJ_SECOND_RESEARCH_WIZARD = 14;
-constexpr int16_t OBJ_THIRD_RESEARCH_WIZARD = 15;
-constexpr int16_t OBJ_KING = 16;
-constexpr int16_t OBJ_SHOP_KEEPER = 17;
-constexpr int16_t OBJ_AMULET_OF_CHARM = 19;
-constexpr int16_t OBJ_AMULET_OF_LIGHT = 20;
-constexpr int16_t OBJ_AMULET_OF_PROTECTION = 21;
-constexpr int16_t OBJ_CRYSTAL_SCEPTER = 22;
-constexpr int16_t OBJ_LIZARD_BOOTS = 23;
-constexpr int16_t OBJ_BAG_OF_HOLDING = 25;
-constexpr int16_t OBJ_WIZARD_HAND = 27;
-constexpr int16_t OBJ_PILE_OF_BONES = 33;
-constexpr int16_t OBJ_PATCH_OF_DIRT = 34;
-constexpr int16_t OBJ_CREVICE = 35;
-constexpr int16_t OBJ_BOAT = 37;
-constexpr int16_t OBJ_RECIPE = 38;
-constexpr int16_t OBJ_HAG = 40;
-constexpr int16_t OBJ_SEER = 41;
-constexpr int16_t OBJ_WAND_OF_PORTING = 51;
-constexpr int16_t OBJ_WAND_OF_DEATH = 52;  // the Evil Wizard's own
-constexpr int16_t OBJ_MAGIC_MIRROR = 54;
-constexpr int16_t OBJ_ROYAL_GUARDS = 56;
-constexpr int16_t OBJ_FLAT_ROCK = 64;
-constexpr int16_t OBJ_WOODEN_DOOR = 70;
-constexpr int16_t OBJ_MAP_OF_MINE = 78;
-constexpr int16_t OBJ_ELVES = 92;
-constexpr int16_t OBJ_WOODEN_LIFT = 94;
-constexpr int16_t OBJ_WOODEN_CAGE = 96;
-constexpr int16_t OBJ_GIANTS = 100;
-constexpr int16_t OBJ_GOBLIN_GUARDS = 109;
-constexpr int16_t OBJ_GOBLIN_KING = 110;
-constexpr int16_t OBJ_STRANGE_MACHINE = 114;
-constexpr int16_t OBJ_RED_CHEST = 118;
-constexpr int16_t OBJ_GREEN_CHEST = 119;
-constexpr int16_t OBJ_BLUE_CHEST = 120;
-constexpr int16_t OBJ_BLACK_CHEST = 122;
-constexpr int16_t OBJ_AMULET_OF_FIRE = 123;
-constexpr int16_t OBJ_AMULET_OF_POISON = 124;
-constexpr int16_t OBJ_AMULET_OF_FROST = 125;
-constexpr int16_t OBJ_EVIL_WIZARD = 128;
-constexpr int16_t OBJ_WAND_OF_CLEANSING = 129;
-constexpr int16_t OBJ_OLD_ELF = 147;
-
-constexpr int16_t LOC_THRONE_ROOM = 13;
-constexpr int16_t LOC_WAR_MAGE_ROOM = 14;
-constexpr int16_t LOC_WIZARDS_LOUNGE = 17;
-constexpr int16_t LOC_DUNGEON_ENTRANCE = 18;
-constexpr int16_t LOC_CHASM_NEAR = 30;
-constexpr int16_t LOC_CHASM_FAR = 31;
-constexpr int16_t LOC_CRYSTAL_BRIDGE = 32;
-constexpr int16_t LOC_OGRES_DEN = 33;
-constexpr int16_t LOC_RIVER_LANDING = 35;
-constexpr int16_t LOC_DOWNSTREAM = 36;
-constexpr int16_t LOC_SMALL_LAKE = 37;
-constexpr int16_t LOC_WOODS_NEAR_LAKE = 38;
-constexpr int16_t LOC_COTTAGE = 39;
-constexpr int16_t LOC_BASE_OF_CLIFF = 51;
-constexpr int16_t LOC_DARK_WOODS = 53;
-constexpr int16_t LOC_TREETOP_VILLAGE = 54;
-constexpr int16_t LOC_HILLTOPS = 57;
-constexpr int16_t LOC_GOBLIN_CAVE = 59;
-constexpr int16_t LOC_MINE_LADDER = 61;
-constexpr int16_t LOC_LIVING_QUARTERS = 87;
-
 // Every wand: the shop's ten and the Evil Wizard's own (52).
 constexpr int16_t kWands[] = {43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 129};
 
-constexpr int16_t COLOR_PURPLE = -2;
 constexpr int32_t EVIL_WIZARD_GONE = 5;
 constexpr int32_t GOBLIN_KING_POISONED = 4;
 
@@ -268,8 +194,8 @@ void BreakWoodenCage() {
   } else if (cage.State == 1 && strength == 1) {
     cage.State = 2;
     Objects[OBJ_RAPTOR].State = 1;
-    Objects[OBJ_RAPTOR].Location = LOC_BASE_OF_CLIFF;
-    LocState[LOC_BASE_OF_CLIFF] = 1;
+    Objects[OBJ_RAPTOR].Location = LOC_CLIFF_BASE;
+    LocState[LOC_CLIFF_BASE] = 1;
     LocState[LOC_TREETOP_VILLAGE] = 1;
     MessageNum = 332;
   } else {

@@ -8,14 +8,6 @@ namespace qv {
 
 namespace {
 
-inline constexpr int16_t OBJ_AMULET_OF_PROTECTION = 21;
-inline constexpr int16_t OBJ_BOAT = 37;
-inline constexpr int16_t OBJ_UNICORN_HORN = 65;
-inline constexpr int16_t OBJ_SLIMY_MOLD = 86;
-inline constexpr int16_t OBJ_FEATHER = 88;
-inline constexpr int16_t OBJ_WOODEN_LIFT = 94;
-inline constexpr int16_t OBJ_WOODEN_CAGE = 96;
-
 inline constexpr int16_t RING_WORN = 2;
 
 void Die(int16_t message) {
