@@ -1,9 +1,11 @@
 #include "play/screens.h"
 
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <iostream>
 #include <system_error>
 
+#include "minemap/frmmaze.h"
 #include "play/dialogs.h"
 #include "play/frmhelp.h"
 #include "play/frmplay.h"
@@ -22,6 +24,7 @@ Screens::Screens() = default;
 Screens::~Screens() {
   // Destroyed with the program: no screen may call back into a dead layer.
   delete help_.data();
+  delete maze_.data();
   delete startUp_.data();
   delete play_.data();
 }
@@ -29,6 +32,7 @@ Screens::~Screens() {
 frmPLAY* Screens::Play() const { return play_; }
 frmStartUp* Screens::StartUp() const { return startUp_; }
 frmHelp* Screens::Help() const { return help_; }
+frmMaze* Screens::MineMap() const { return maze_; }
 
 template <class Form>
 void Screens::Track(Form* form, QPointer<Form>& slot) {
@@ -49,7 +53,7 @@ void Screens::CheckAnyLeftSoon() {
   checkQueued_ = true;
   QTimer::singleShot(0, this, [this] {
     checkQueued_ = false;
-    if (!play_ && !startUp_ && !help_) emit allScreensClosed();
+    if (!play_ && !startUp_ && !help_ && !maze_) emit allScreensClosed();
   });
 }
 
@@ -61,7 +65,36 @@ void Screens::DisplayObjects() {
   if (play_) play_->DisplayObjects();
 }
 
-void Screens::OpenMineMap() {}
+// The play screen is only hidden: the map's turns still redraw it, so that
+// it shows the last turn's story when the player returns.
+void Screens::OpenMineMap() {
+  if (!maze_) {
+    auto* maze = new frmMaze();
+    Track(maze, maze_);
+    // The return button and the window's own close both lead back to play;
+    // closing every screen does not.
+    connect(maze, &frmMaze::closed, this, [this] {
+      if (!closingMap_) ShowPlay();
+    });
+    if (play_) maze->move(play_->frameGeometry().topLeft());
+  }
+  if (play_) play_->hide();
+  maze_->show();
+  maze_->raise();
+  maze_->activateWindow();
+  if (!maze_->MissingPictures().isEmpty()) TellMissingPictures(maze_->MissingPictures());
+}
+
+// The map opens all the same: a cell whose picture is missing stays empty
+// but still takes clicks, and the label and buttons work as ever.
+void Screens::TellMissingPictures(const QStringList& files) {
+  for (const QString& file : files) std::cerr << "quorvantis: cannot read the picture " << file.toStdString() << '\n';
+  CurrentDialogs().Ask(maze_, QStringLiteral("MAP OF MINE"),
+                       QStringLiteral("Some pictures of the mine map could not be read:\r\n\r\n") +
+                           files.join(QStringLiteral("\r\n")) +
+                           QStringLiteral("\r\n\r\nThe map opens without them."),
+                       QMessageBox::Ok, Dialogs::Icon::Warning);
+}
 
 void Screens::ShowStartUp() {
   if (!startUp_) Track(new frmStartUp(*this), startUp_);
@@ -109,7 +142,11 @@ void Screens::CloseHelp() {
   if (help_) help_->close();
 }
 
-void Screens::CloseMineMap() {}  // the mine map has no screen yet
+void Screens::CloseMineMap() {
+  if (!maze_) return;
+  const QScopedValueRollback closing(closingMap_, true);
+  maze_->close();
+}
 
 void Screens::CloseStartUp() {
   if (startUp_) startUp_->close();

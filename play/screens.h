@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QStringList>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@ void MakeBaseFolderCurrent();
 class frmPLAY;
 class frmStartUp;
 class frmHelp;
+class frmMaze;
 
 class Screens : public QObject, public ScreenLayer {
   Q_OBJECT
@@ -47,6 +49,7 @@ class Screens : public QObject, public ScreenLayer {
   frmPLAY* Play() const;
   frmStartUp* StartUp() const;
   frmHelp* Help() const;
+  frmMaze* MineMap() const;
 
  signals:
   // Emitted, after the event loop has run once, when no screen is left.
@@ -56,10 +59,13 @@ class Screens : public QObject, public ScreenLayer {
   template <class Form>
   void Track(Form* form, QPointer<Form>& slot);
   void CheckAnyLeftSoon();
+  void TellMissingPictures(const QStringList& files);
 
   QPointer<frmPLAY> play_;
   QPointer<frmStartUp> startUp_;
   QPointer<frmHelp> help_;
+  QPointer<frmMaze> maze_;
+  bool closingMap_ = false;  // closed by the program, not by the player
   std::optional<QPoint> playPlace_;
   std::set<std::string> toldFailures_;
   bool checkQueued_ = false;

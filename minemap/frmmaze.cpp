@@ -1,0 +1,209 @@
+#include "minemap/frmmaze.h"
+
+#include <QLabel>
+
+#include "rules/turn.h"
+#include "world/state.h"
+
+namespace qv {
+
+namespace {
+
+constexpr QSize kClientSize(794, 575);
+constexpr int kBorder = 1;
+// Qt knows no desktop colour; this is the one the screens were drawn against.
+const QColor kDesktop(0x00, 0x80, 0x80);
+const QColor kBorderColour(0x40, 0x40, 0x40);
+constexpr int kPitch = 54;
+constexpr int kGridOrigin = 50;
+constexpr int kMarkerSize = 10;
+constexpr int kMarkerInset = 3;
+
+// The bitmap of each holder, in the order they are read.
+constexpr std::array<const char*, 15> kAreaFiles{
+    "QV_AREA_0.bmp",  "QV_AREA_12.bmp", "QV_AREA_18.bmp", "QV_AREA_21.bmp", "QV_AREA_24.bmp",
+    "QV_AREA_27.bmp", "QV_AREA_30.bmp", "QV_AREA_33.bmp", "QV_AREA_36.bmp", "QV_AREA_39.bmp",
+    "QV_AREA_42.bmp", "QV_AREA_45.bmp", "QV_AREA_48.bmp", "QV_AREA_51.bmp", "QV_AREA_54.bmp"};
+constexpr std::array<const char*, 7> kHTCFiles{"QV_HTC_Gray.bmp",   "QV_HTC_Green.bmp", "QV_HTC_Orange.bmp",
+                                               "QV_HTC_Purple.bmp", "QV_HTC_Red.bmp",   "QV_HTC_White.bmp",
+                                               "QV_HTC_Yellow.bmp"};
+constexpr std::array<const char*, 7> kHTOFiles{"QV_HTO_Gray.bmp",   "QV_HTO_Green.bmp", "QV_HTO_Orange.bmp",
+                                               "QV_HTO_Purple.bmp", "QV_HTO_Red.bmp",   "QV_HTO_White.bmp",
+                                               "QV_HTO_Yellow.bmp"};
+constexpr std::array<const char*, 7> kVTCFiles{"QV_VTC_DarkBlue.bmp", "QV_VTC_Gray.bmp",   "QV_VTC_LightBlue.bmp",
+                                               "QV_VTC_Orange.bmp",   "QV_VTC_Purple.bmp", "QV_VTC_Red.bmp",
+                                               "QV_VTC_Yellow.bmp"};
+constexpr std::array<const char*, 7> kVTOFiles{"QV_VTO_DarkBlue.bmp", "QV_VTO_Gray.bmp",   "QV_VTO_LightBlue.bmp",
+                                               "QV_VTO_Orange.bmp",   "QV_VTO_Purple.bmp", "QV_VTO_Red.bmp",
+                                               "QV_VTO_Yellow.bmp"};
+constexpr const char* kDotFile = "QV_DOT.bmp";
+
+}  // namespace
+
+frmMaze::frmMaze() {
+  setObjectName("frmMaze");
+  // No title bar and no frame buttons; the thin border is drawn by the window.
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setFixedSize(kClientSize.width() + 2 * kBorder, kClientSize.height() + 2 * kBorder);
+  SetBackground(this, QPalette::Window, kBorderColour);
+  BuildControls();
+  cmdLever->setText(ShownText(QStringLiteral("PULL LEVER\r\nat current location")));
+  LoadPictures();
+  SetGrid();
+  RefreshMap();
+}
+
+void frmMaze::BuildControls() {
+  client_ = new QWidget(this);
+  client_->setObjectName("client");
+  client_->setGeometry(QRect(QPoint(kBorder, kBorder), kClientSize));
+  SetBackground(client_, QPalette::Window, kDesktop);
+
+  const QFont bold = GameFont(13.5, true);
+
+  Picture1 = new QWidget(client_);
+  Picture1->setObjectName("Picture1");
+  Picture1->setGeometry(24, 26, 507, 489);
+  Picture1->setFocusPolicy(Qt::StrongFocus);
+  SetBackground(Picture1, QPalette::Window, QColor(0x7D, 0x7D, 0x7D));
+
+  lblInfo = new QLabel(client_);
+  SetUpLabel(lblInfo, "lblInfo", QString(), {557, 26, 215, 266}, QColor(0xFF, 0xFF, 0xC0), bold, true,
+             Qt::AlignHCenter | Qt::AlignTop);
+
+  cmdLever = new WrapButton(client_);
+  cmdLever->setObjectName("cmdLever");
+  cmdLever->setGeometry(557, 326, 215, 78);
+  cmdLever->setFont(bold);
+  SetBackground(cmdLever, QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+
+  cmdBack = new WrapButton(QStringLiteral("  RETURN   TO   TEXT SCREEN"), client_);
+  cmdBack->setObjectName("cmdBack");
+  cmdBack->setGeometry(557, 437, 215, 78);
+  cmdBack->setFont(bold);
+
+  setTabOrder(Picture1, cmdLever);
+  setTabOrder(cmdLever, cmdBack);
+  Picture1->setFocus();
+
+  // The cells, none shown until SetGrid lays them out.
+  for (int16_t n = 1; n <= 49; ++n) {
+    auto* cell = new ClickLabel(Picture1);
+    cell->setObjectName(QStringLiteral("imgGrid%1").arg(n));
+    cell->hide();
+    connect(cell, &ClickLabel::clicked, this, [this, n] { imgGrid_Click(n); });
+    imgGrid[size_t(n)] = cell;
+  }
+  imgDot = new QLabel(Picture1);
+  imgDot->setObjectName("imgDot");
+  imgDot->hide();
+
+  connect(cmdLever, &QPushButton::clicked, this, &frmMaze::cmdLever_Click);
+  connect(cmdBack, &QPushButton::clicked, this, &frmMaze::cmdBack_Click);
+}
+
+const QPixmap& frmMaze::Holder(Picture picture) const {
+  static const QPixmap none;
+  const auto pick = [&](const auto& family) -> const QPixmap& {
+    const auto k = size_t(picture.index);
+    return k < family.size() ? family[k] : none;
+  };
+  switch (picture.family) {
+    case PictureFamily::Areas: return pick(imgAreas);
+    case PictureFamily::HTO: return pick(imgHTO);
+    case PictureFamily::HTC: return pick(imgHTC);
+    case PictureFamily::VTO: return pick(imgVTO);
+    case PictureFamily::VTC: return pick(imgVTC);
+  }
+  return none;
+}
+
+void frmMaze::LoadPictures() {
+  ImagePath = AppPath / "Images";
+  missing_.clear();
+  const auto load = [this](QPixmap& holder, const char* name) {
+    const QString path = QString::fromStdString((ImagePath / name).string());
+    // An unreadable file leaves its holder empty; the owner tells the player.
+    if (!holder.load(path, "BMP")) {
+      holder = QPixmap();
+      missing_ << path;
+    }
+  };
+  for (size_t k = 0; k < kAreaFiles.size(); ++k) load(imgAreas[k], kAreaFiles[k]);
+  for (size_t k = 0; k < kHTCFiles.size(); ++k) load(imgHTC[k + 1], kHTCFiles[k]);
+  for (size_t k = 0; k < kHTOFiles.size(); ++k) load(imgHTO[k + 1], kHTOFiles[k]);
+  for (size_t k = 0; k < kVTCFiles.size(); ++k) load(imgVTC[k + 1], kVTCFiles[k]);
+  for (size_t k = 0; k < kVTOFiles.size(); ++k) load(imgVTO[k + 1], kVTOFiles[k]);
+  load(dot_, kDotFile);
+}
+
+void frmMaze::Show(int16_t cell, Picture picture) {
+  ClickLabel* image = imgGrid[size_t(cell)];
+  const QPixmap& pixmap = Holder(picture);
+  image->setPixmap(pixmap);
+  // Shown unscaled: the cell takes the picture's size.
+  if (!pixmap.isNull()) image->resize(pixmap.size());
+}
+
+void frmMaze::SetGrid() {
+  for (int16_t col = 1; col <= 7; ++col)
+    for (int16_t row = 1; row <= 7; ++row) {
+      ClickLabel* cell = imgGrid[size_t(GGN(col, row))];
+      cell->setGeometry((col - 1) * kPitch + kGridOrigin, (row - 1) * kPitch + kGridOrigin, kPitch, kPitch);
+      cell->show();
+    }
+  // Areas and rock never change; the tunnels wait for SetTunnels.
+  for (int16_t n = 1; n <= 49; ++n)
+    if (const auto picture = FixedPicture(n)) Show(n, *picture);
+}
+
+void frmMaze::RefreshMap() {
+  SetTunnels();
+  PlaceDot();
+  DisplayLocation();
+}
+
+void frmMaze::SetTunnels() {
+  // A lever at neither 1 nor -1 leaves its tunnels as they were drawn.
+  for (int16_t n = 1; n <= 49; ++n)
+    if (const auto picture = TunnelPicture(n)) Show(n, *picture);
+}
+
+void frmMaze::PlaceDot() {
+  const int16_t n = GIN(CurLoc);
+  if (n == 0) {
+    // No area to stand in (after a death): no marker.
+    imgDot->hide();
+    return;
+  }
+  const QLabel* cell = imgGrid[size_t(n)];
+  imgDot->setPixmap(dot_);
+  imgDot->setGeometry(cell->x() + cell->width() - kMarkerInset - kMarkerSize,
+                      cell->y() + cell->height() - kMarkerInset - kMarkerSize, kMarkerSize, kMarkerSize);
+  imgDot->raise();
+  imgDot->show();
+}
+
+void frmMaze::DisplayLocation() {
+  const std::string title = CurLoc >= 0 && size_t(CurLoc) < LocInfo.size() ? LocInfo[size_t(CurLoc)].Title : "";
+  lblInfo->setText(ShownText(QStringLiteral("\r\nCURRENT LOCATION:\r\n\r\n") + QString::fromStdString(title) +
+                             QStringLiteral("\r\n\r\nClick on an adjacent \r\nlocation to move \r\nthrough an "
+                                            "\r\nunblocked tunnel.")));
+}
+
+void frmMaze::imgGrid_Click(int16_t index) {
+  MakeMove(index);
+  RefreshMap();
+}
+
+void frmMaze::cmdLever_Click() {
+  SelectedObject = GON(CurLoc);
+  CommandCode = CMD_USE_OBJECT;
+  MainTurnActions();
+  RefreshMap();
+}
+
+// The owner shows the play screen again when the map closes.
+void frmMaze::cmdBack_Click() { close(); }
+
+}  // namespace qv
