@@ -146,6 +146,7 @@ void DrawNumber(Canvas& canvas, int number, int left, int top) {
   const std::string text = std::to_string(number);
   constexpr int kScale = 2;
   auto ink = [&](int px, int py) {
+    if (px < 0 || py < 0) return false;  // the edge looks one pixel outside
     const int index = px / (6 * kScale);
     const int dx = (px % (6 * kScale)) / kScale, dy = py / kScale;
     if (index < 0 || index >= int(text.size()) || dx >= 5 || dy < 0 || dy >= 7) return false;
