@@ -13,10 +13,13 @@ bool IsAmulet(int16_t n) { return n == 19 || n == 20 || n == 21 || n == 123 || n
 std::string CountPiece(int16_t n) { return " (" + std::to_string(Objects[n].State) + ")"; }
 std::string GoldPiece(int16_t n) { return " (" + std::to_string(Objects[n].Value) + "g)"; }
 
-// Shown with the price while the player stands in the shop.
+// Shown with the price while the player stands in the shop; a State other
+// than off (0) or on (1) shows nothing at all, price included.
 std::string Worn(int16_t n, const char* word) {
   const bool inShop = CurLoc == LOC_MAGIC_SHOP;
-  std::string s = Objects[n].State == 1 ? word : "";
+  const int32_t state = Objects[n].State;
+  if (state != 0 && state != 1) return "";
+  std::string s = state == 1 ? word : "";
   if (inShop) s += GoldPiece(n);
   return s;
 }

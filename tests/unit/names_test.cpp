@@ -35,6 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Shown{"InactiveAmuletElsewhere", 21, 12, 0, 99, "Amulet of Protection"},
                       Shown{"WornBoots", 23, 30, 1, 99, "Lizard Boots (being worn)"},
                       Shown{"BootsInShop", 23, 15, 0, 99, "Lizard Boots (15g)"},
+                      // Neither off nor on: no suffix, not even the price.
+                      Shown{"OddAmuletStateInShop", 124, 15, 2, 99, "Amulet of Poison"},
+                      Shown{"OddBootsStateInShop", 23, 15, 3, 99, "Lizard Boots"},
                       Shown{"ScepterElsewhere", 22, 12, -1, 99, "Crystal Scepter"},
                       Shown{"ScepterInShop", 22, 15, -1, 99, "Crystal Scepter (15g)"},
                       Shown{"WornRing", 67, 30, 2, 99, "Magic Ring (being worn)"},
