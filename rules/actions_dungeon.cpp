@@ -2,6 +2,7 @@
 // Ogre and the Crystal Bridge, the river, the lake, the cottage and the
 // waterfall before the Black Tower. A code names a row of the action list.
 #include "rules/location_actions.h"
+#include "rules/common.h"
 #include "world/numbers.h"
 #include "world/state.h"
 
@@ -12,11 +13,6 @@ namespace {
 constexpr int32_t kRingWorn = 2;
 constexpr int32_t kBridgeOccupied = 1;
 constexpr int32_t kBridgeCracked = 2;
-
-void Die(int16_t message) {
-  MessageNum = message;
-  CurLoc = LOC_DEATH;
-}
 
 void MoveTo(int16_t loc, int16_t message = 0) {
   CurLoc = loc;

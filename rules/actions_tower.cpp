@@ -1,5 +1,6 @@
 // ACTIONS in the Strange Room and the Evil Wizard's tower (75 to 88). The
 // sealed doors are tested before these arms, in DoLocationAction.
+#include "rules/common.h"
 #include "rules/lava.h"
 #include "rules/location_actions.h"
 #include "world/numbers.h"
@@ -8,15 +9,6 @@
 namespace qv {
 
 namespace {
-
-bool ActiveAndCarried(int16_t amulet) {
-  return Objects[amulet].State == 1 && Objects[amulet].Location == LOCATION_CARRIED;
-}
-
-void Die(int16_t message) {
-  MessageNum = message;
-  CurLoc = LOC_DEATH;
-}
 
 // The Hot Room's lava, from the Entry Chamber or the Green Room.
 void EnterHotRoom() {

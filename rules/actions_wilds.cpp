@@ -2,6 +2,7 @@
 // the cliff, the forest and the Dark Grove, the valley, the Goblin cave and
 // the campsite.
 #include "rules/location_actions.h"
+#include "rules/common.h"
 #include "world/numbers.h"
 #include "world/state.h"
 
@@ -16,11 +17,6 @@ constexpr int16_t SLIME_QUIET = 2;
 constexpr int16_t SLIME_AT_FEET = 3;
 
 ObjectRec& Mold() { return Objects[OBJ_SLIMY_MOLD]; }
-
-void Die(int16_t message) {
-  MessageNum = message;
-  CurLoc = LOC_DEATH;
-}
 
 // Once the player turns away the mould is out of sight again.
 void LoseSightOfMold() {

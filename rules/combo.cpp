@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rules/handlers.h"
+#include "rules/common.h"
 #include "rules/wands.h"
 #include "world/numbers.h"
 #include "world/state.h"
@@ -31,17 +32,6 @@ inline constexpr std::array<Plate, 7> kPlates{{
     {61, "The Cliff symbol is currently glowing."},
     {62, "The Tower symbol is currently glowing."},
 }};
-
-void Die(int16_t message) {
-  MessageNum = message;
-  CurLoc = LOC_DEATH;
-}
-
-bool IsWand(int16_t item) { return Between(item, OBJ_WAND_OF_HEALING, OBJ_WAND_OF_DEATH) || item == OBJ_WAND_OF_CLEANSING; }
-
-bool ProtectedByAmulet() {
-  return Objects[OBJ_AMULET_OF_PROTECTION].Location == LOCATION_CARRIED && Objects[OBJ_AMULET_OF_PROTECTION].State == 1;
-}
 
 // The bag takes one more thing for good.
 void Absorb(int16_t object) {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "rules/common.h"
 #include "rules/handlers.h"
 #include "world/numbers.h"
 #include "world/state.h"
@@ -48,11 +49,6 @@ void InShop(int16_t object, int16_t message) {
 void Compose(const std::string& text) {
   CustomMessage = text;
   MessageNum = MSG_CUSTOM;
-}
-
-void Die(int16_t message) {
-  MessageNum = message;
-  CurLoc = LOC_DEATH;
 }
 
 // A chest is shielded by a spell until it has been opened.

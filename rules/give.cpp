@@ -2,17 +2,13 @@
 // SelectedObject x 1000 + SelectedItem. A pair without an arm is refused,
 // by the Shop-Keeper in his own words.
 #include "rules/handlers.h"
+#include "rules/common.h"
 #include "world/numbers.h"
 #include "world/state.h"
 
 namespace qv {
 
 namespace {
-
-void Die(int16_t message) {
-  MessageNum = message;
-  CurLoc = LOC_DEATH;
-}
 
 void AddGold(int16_t amount) {
   ObjectRec& pouch = Objects[OBJ_POUCH_OF_GOLD];

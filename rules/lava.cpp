@@ -1,15 +1,12 @@
 #include "rules/lava.h"
 
+#include "rules/common.h"
 #include "world/numbers.h"
 #include "world/state.h"
 
 namespace qv {
 
 namespace {
-
-bool ActiveAndCarried(int16_t amulet) {
-  return Objects[amulet].State == 1 && Objects[amulet].Location == LOCATION_CARRIED;
-}
 
 // The situation a room falls back to when the lizard follows the player out.
 void LizardLeft(int16_t room) {

@@ -2,6 +2,7 @@
 // CurLoc x 100 + the row. A code without an arm leaves MessageNum at 0, which
 // the turn cycle shows as the location's description.
 #include "rules/handlers.h"
+#include "rules/common.h"
 #include "rules/location_actions.h"
 #include "rules/mine.h"
 #include "rules/scale.h"
@@ -29,11 +30,6 @@ void ChoosePlate(int16_t plate) {
   } else {
     MessageNum = 121;
   }
-}
-
-void Die(int16_t message) {
-  MessageNum = message;
-  CurLoc = LOC_DEATH;
 }
 
 }  // namespace

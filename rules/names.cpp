@@ -1,12 +1,12 @@
 #include "rules/names.h"
 
+#include "rules/common.h"
 #include "world/state.h"
 
 namespace qv {
 
 namespace {
 
-bool IsWand(int16_t n) { return (n >= 43 && n <= 52) || n == 129; }
 bool IsMushroom(int16_t n) { return n >= 71 && n <= 76; }
 bool IsAmulet(int16_t n) { return n == 19 || n == 20 || n == 21 || n == 123 || n == 124 || n == 125; }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "rules/common.h"
 #include "world/numbers.h"
 #include "world/restore.h"
 #include "world/state.h"
@@ -31,8 +32,6 @@ constexpr MushroomHome kMushroomHomes[] = {
     {72, 47, -1}, {74, 44, -2}, {75, 46, 3}, {73, 38, 2}, {71, 57, 1}, {76, 55, -3},
 };
 
-bool Carried(int16_t object) { return Objects[object].Location == LOCATION_CARRIED; }
-
 // The turn's result as the story text would show it right now.
 std::string TurnResultText() {
   if (MessageNum >= 1) return Messages[MessageNum];
@@ -43,11 +42,6 @@ std::string TurnResultText() {
 void AppendToResult(const char* sentence) {
   CustomMessage = TurnResultText() + "\r\n\r\n" + sentence;
   MessageNum = MSG_CUSTOM;
-}
-
-void Die(int16_t message) {
-  MessageNum = message;
-  CurLoc = LOC_DEATH;
 }
 
 }  // namespace

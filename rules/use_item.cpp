@@ -1,6 +1,7 @@
 // USE / WEAR: an item the player carries, used on its own. The no-magic zone
 // has its say first; then one arm per item, and every other item won't work.
 #include "rules/handlers.h"
+#include "rules/common.h"
 #include "world/numbers.h"
 #include "world/screen.h"
 #include "world/state.h"
@@ -10,15 +11,6 @@ namespace qv {
 namespace {
 
 constexpr int32_t kRingWorn = 2;
-
-void Die(int16_t message) {
-  MessageNum = message;
-  CurLoc = LOC_DEATH;
-}
-
-bool Carried(int16_t object) { return Objects[object].Location == LOCATION_CARRIED; }
-
-bool ActiveAndCarried(int16_t object) { return Carried(object) && Objects[object].State == 1; }
 
 bool IsAmuletOrBoots(int16_t item) {
   return item == OBJ_AMULET_OF_CHARM || item == OBJ_AMULET_OF_LIGHT || item == OBJ_AMULET_OF_PROTECTION ||

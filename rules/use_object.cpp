@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "rules/common.h"
 #include "rules/handlers.h"
 #include "rules/mine.h"
 #include "world/numbers.h"
@@ -24,9 +25,6 @@ constexpr int16_t MSG_TAKE_IT_FIRST = 22;
 constexpr int16_t MSG_SHIELDED_CHEST = 462;
 constexpr int16_t MSG_EMPTY_CHEST = 470;
 
-bool Carried(int16_t object) { return Objects[object].Location == LOCATION_CARRIED; }
-void Carry(int16_t object) { Objects[object].Location = LOCATION_CARRIED; }
-
 void AddGold(int16_t amount) {
   Objects[OBJ_POUCH_OF_GOLD].Value = static_cast<int16_t>(Objects[OBJ_POUCH_OF_GOLD].Value + amount);
 }
@@ -34,11 +32,6 @@ void AddGold(int16_t amount) {
 // Spells glance off only while the amulet is both carried and switched on.
 bool ProtectedFromSpells() {
   return Carried(OBJ_AMULET_OF_PROTECTION) && Objects[OBJ_AMULET_OF_PROTECTION].State == 1;
-}
-
-void Die(int16_t message) {
-  MessageNum = message;
-  CurLoc = LOC_DEATH;
 }
 
 // The plain arms: State 0 gives the first message, 1 the second, and so on;

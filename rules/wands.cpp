@@ -1,6 +1,7 @@
 // A wand (the item) pointed at an object on site.
 #include "rules/wands.h"
 
+#include "rules/common.h"
 #include "world/numbers.h"
 #include "world/state.h"
 
@@ -9,15 +10,6 @@ namespace qv {
 namespace {
 
 inline constexpr int16_t RING_WORN = 2;
-
-void Die(int16_t message) {
-  MessageNum = message;
-  CurLoc = LOC_DEATH;
-}
-
-bool ProtectedByAmulet() {
-  return Objects[OBJ_AMULET_OF_PROTECTION].Location == LOCATION_CARRIED && Objects[OBJ_AMULET_OF_PROTECTION].State == 1;
-}
 
 // The Magic Mirror turns every spell but Porting and Cleansing back on the
 // player; an active amulet shields the player from all of them.
