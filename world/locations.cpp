@@ -53,13 +53,15 @@ const char* const kTunnelDescription =
     "You are crawling on your hands and knees through a long, narrow, dark tunnel. The rock presses in "
     "on every side; there is no room to stand, and barely room to turn around.";
 const char* const kTunnelFaintBehind =
-    "A faint bad smell hangs in the air. Light trickles in from the opening behind you.";
+    "A faint, foul smell hangs in the air. Light trickles in from the opening behind you.";
 const char* const kTunnelFaintAhead =
-    "A faint bad smell hangs in the air. Light trickles in from the opening ahead of you.";
+    "A faint, foul smell hangs in the air. Light trickles in from the opening ahead of you.";
 const char* const kTunnelStrongBehind =
-    "A strong bad smell fills the tunnel. Dim light reaches you from the opening behind you.";
+    "A strong, foul smell fills the tunnel and catches in your throat. Dim light reaches you from the opening "
+    "behind you.";
 const char* const kTunnelStrongAhead =
-    "A strong bad smell fills the tunnel. Dim light reaches you from the opening ahead of you.";
+    "A strong, foul smell fills the tunnel and catches in your throat. Dim light reaches you from the opening "
+    "ahead of you.";
 const char* const kTunnelStenchBehind =
     "A strong stench chokes the tunnel and gives you a pounding headache. A very faint light glimmers "
     "from the opening behind you.";
@@ -67,8 +69,8 @@ const char* const kTunnelStenchAhead =
     "A strong stench chokes the tunnel and gives you a pounding headache. A very faint light glimmers "
     "from the opening ahead of you.";
 const char* const kTunnelWorst =
-    "The stench here is unbearable and your head is spinning; you feel dizzy. Almost no light reaches "
-    "this part of the tunnel.";
+    "The stench here is unbearable. It makes you so dizzy that the rock seems to sway around you, and almost "
+    "no light reaches this part of the tunnel.";
 
 // The two sides of the Chasm, with and without the Crystal Bridge.
 const std::string kNearSide = "You are standing at the near side of the wide Chasm.";
@@ -180,7 +182,7 @@ void InitCastleAndDungeon() {
   // 16
   Loc(16, "Wizard's Laboratory",
       "Benches and cabinets line the walls of the Wizard's Laboratory, cluttered with flasks, burners, "
-      "scales and stranger equipment for experimental magic research. The air smells of smoke and sulphur.");
+      "scales and stranger equipment for experimental magic research. The air smells of smoke and sulfur.");
   Sit(16, 0, "Three Wizards are here, so absorbed in their experiments that they hardly notice you.");
   Act(16, {0}, {"Return to the Great Hall"});
 
@@ -320,8 +322,8 @@ void InitCastleAndDungeon() {
 
   // 34
   Loc(34, "Dungeon Cell",
-      "This small, dirty room was once a dungeon cell. There is a small Rusty Door, a hole in the ceiling "
-      "and a Crevice in one wall.");
+      "This small, dirty room was once a dungeon cell. A small Rusty Door is set into one wall, a hole gapes in "
+      "the ceiling above you, and a narrow Crevice splits the stone of another wall.");
   Sit(34, 0, "There is a loose Flat Rock in the floor.");
   Act(34, {0}, {"Exit through the hole in the ceiling", "Exit through the small Rusty Door"});
 
@@ -356,7 +358,7 @@ void InitCastleAndDungeon() {
 
   // 39
   Loc(39, "Cottage",
-      "This cosy cottage is cluttered with bundles of drying herbs, bottles of potions and all manner of "
+      "This cozy cottage is cluttered with bundles of drying herbs, bottles of potions and all manner of "
       "magical artifacts.");
   Sit(39, 0, "A Seer sits here with a crystal ball. She looks up as you come in.");
   Sit(39, 1, "There is a Seer here, peering into a crystal ball.");
@@ -374,7 +376,7 @@ void InitCastleAndDungeon() {
   // 41
   Loc(41, "Stuffy Room",
       "You are in a small, dark room of solid rock. The air is stale, and you can see no way out.");
-  Sit(41, 0, "A draught and a little light come up through a Small Hole in the floor.");
+  Sit(41, 0, "A faint draft and a little light come up through a Small Hole in the floor.");
 
   // 42
   Loc(42, "Bright Tunnel",
@@ -385,8 +387,8 @@ void InitCastleAndDungeon() {
 
   // 43
   Loc(43, "Dirty Room",
-      "This small square chamber is full of dust and loose soil. Two small exits lead out of one corner, "
-      "and a larger exit leads back to the bright tunnel.");
+      "Dust hangs thick in the air of this small square chamber, and loose soil lies heaped across its floor. "
+      "Two small exits lead out of one corner, and a larger exit leads back to the bright tunnel.");
   Sit(43, 0, kSlimeTrail);
   Sit(43, 1, "You see a Slimy Mold here, rapidly sliding toward the exit!");
   Sit(43, 2, "You see no movement in the room.");
@@ -400,7 +402,8 @@ void InitCastleAndDungeon() {
 
   // 44
   Loc(44, "Damp Room",
-      "This small square chamber is full of moisture and wet soil. Two small exits lead out of one corner.");
+      "The air of this small square chamber is heavy with moisture, water beads on the walls, and the soil "
+      "underfoot is wet and clinging. Two small exits lead out of one corner.");
   Sit(44, 0, kSlimeTrail);
   Sit(44, 1, "You see a Slimy Mold here, rapidly sliding toward the exit!");
   Sit(44, 2, "You see no movement in the room.");
@@ -417,9 +420,7 @@ void InitWildsMineAndTower() {
   Loc(45, "Musty Room ",
       "This small square chamber smells musty, and pale fungi sprout from every crack in its walls. "
       "Two small exits open side by side in one corner, and a low crawlspace leads out of the room.");
-  Sit(45, 0,
-      "As you enter, something slides hastily out of the room, leaving a glistening trail of slime behind it. "
-      "You see a few Insects buzzing into the crawlspace.");
+  Sit(45, 0, std::string(kSlimeTrail) + " You see a few Insects buzzing into the crawlspace.");
   Sit(45, 1,
       "You see a Slimy Mold here, rapidly sliding toward the exit! A few Insects are buzzing into the crawlspace.");
   Sit(45, 2, "You see a few Insects buzzing into the crawlspace.");
@@ -438,7 +439,7 @@ void InitWildsMineAndTower() {
   Loc(46, "Smelly Room",
       "This small square chamber reeks of decay; heaps of rotting vegetation lie moldering on the floor. "
       "Two small exits open side by side in one corner.");
-  Sit(46, 0, "As you enter, something slides hastily out of the room, leaving a glistening trail of slime behind it.");
+  Sit(46, 0, kSlimeTrail);
   Sit(46, 1, "You see a Slimy Mold here, rapidly sliding toward the exit!");
   Sit(46, 2, "You see no movement in the room.");
   Sit(46, 3, "There is a Slimy Mold here lying at your feet!");
