@@ -428,8 +428,8 @@ void InitMessagesB() {
          "pieces!");
   M(291, "The Natural Window is a large opening in the rock, high up in the face of a cliff. Far below you can "
          "see the treetops of a forest. The Raptor is circling in the air just outside.");
-  M(292, "You blow the Unicorn Horn. Its piercing squawk wakes the Dragon! The Dragon opens one eye, sees you "
-         "and roasts you with a blast of fire. You are dead!");
+  M(292, "You blow the Unicorn Horn. Its piercing squawk echoes around the cave and wakes the Dragon! It opens "
+         "one eye, sees you standing in its lair and roasts you with a blast of fire. You are dead!");
   M(293, "You blow the Unicorn Horn. Its piercing squawk wakes the Dragon! It comes roaring out of its cave, "
          "spots you and burns you to a crisp. You are dead!");
   M(294, "You blow the Unicorn Horn. Its piercing squawk wakes the Dragon, which comes roaring out of its cave "
@@ -447,8 +447,8 @@ void InitMessagesB() {
          "death.");
   M(298, "You peer down through the Natural Skylight. In the cave below you see the Goblin King on his throne, "
          "with a Bowl of Orange Mushrooms beside him.");
-  M(299, "The Giants are huge, rough and dirty, each of them as tall as a tree. One of them has an enormous "
-         "Bucktooth.");
+  M(299, "The Giants are huge, shaggy brutes, each one three times your height and dressed in crude hides. "
+         "One of them has an enormous Bucktooth sticking out of his mouth.");
   M(300, "The Bucktooth is big and long, and colored a sickly green and yellow.");
   M(301, "You try to talk to the Giants, but they simply ignore you.");
   M(302, "You touch the Bucktooth with the Bag of Holding, and it yanks the tooth right out of the Giant's "
@@ -456,12 +456,13 @@ void InitMessagesB() {
   M(303, "You touch the Bucktooth with the Bag of Holding, and it yanks the tooth right out of the Giant's "
          "mouth! The Giant howls with pain. He cannot see you, so he blames the Giant next to him and punches "
          "him. A furious brawl follows, and the Giant with the missing tooth is knocked unconscious.");
-  M(304, "The Giants are huge, rough and dirty, each of them as tall as a tree. One of them lies unconscious on "
-         "the ground.");
+  M(304, "The Giants are huge, shaggy brutes, each one three times your height and dressed in crude hides. "
+         "One of them lies unconscious on the ground, snoring loudly.");
 
   // The Plovers.
   M(305, "The Plovers are stout little shore birds, busily feeding along the edge of the lake.");
-  M(306, "As you approach, the Plovers move away from you.");
+  M(306, "As you approach, the Plovers move away from you, scurrying along the edge of the lake and keeping just "
+         "out of your reach.");
   M(307, "You crumble the Cheese and Crackers and scatter them on the ground. The Plovers come running and "
          "crowd close around you, pecking at the crumbs.");
   M(308, "As soon as they see the bag they run away.");
@@ -492,7 +493,8 @@ void InitMessagesB() {
          "will not fool Elves, Fairies, animals, or anyone who is protected.\" They hand the ring back to "
          "you.");
   M(322, "The Wooden Lift is a large wooden platform, hung from the treetops by ropes.");
-  M(323, "The Wooden Lift can only be raised by a winch, high up in the canopy of the trees.");
+  M(323, "You tug at the ropes of the Wooden Lift, but it will not budge. It can only be raised by a winch, "
+         "high up in the canopy of the trees.");
   M(324, "The Wooden Lift rises into the air all by itself, carrying you with it. When it reaches the treetops "
          "you step off onto the canopy, and the Lift crashes to the ground below.");
   M(325, "The Rope Ladder hangs from the canopy all the way down to the ground.");
@@ -571,7 +573,8 @@ void InitMessagesB() {
          "eats it.");
   M(366, "The Goblin King eats another Orange Mushroom. Suddenly he turns pale, clutches his stomach and "
          "vomits all over the floor. He has been poisoned, and he is dying!");
-  M(367, "The Goblin Guards warn you that if their King dies, you die too!");
+  M(367, "The Goblin Guards jab their spears at you through the bars. \"If our King dies,\" they warn you, "
+         "\"you die too!\"");
   M(368, "You offer the Mushrooms as a cure for the King. The Goblin Guards snatch them, feed them to their King "
          "and wait, watching you closely. If the cure fails, you will die.");
   M(369, "The Goblin King dies! The Goblin Guards stab you to death!");
@@ -616,7 +619,8 @@ void InitMessagesC() {
     "You rummage through the Dragon Bones that the Giants have tossed aside. Most of them are "
     "huge, but one is small enough for you to carry.");
   M(386, "You twist and strain, but you are not strong enough to break the Bone with your bare hands!");
-  M(387, "You try again with all your might, but you still cannot break the Bone!");
+  M(387, "Even with the strength of a Giant in your arms, you twist and strain until your face turns red, but "
+         "you still cannot break the Bone!");
   M(388,
     "You smash the Bone over a Giant's head and it cracks in two. The Giant is not amused. He "
     "picks you up and breaks you in half as well!");
@@ -711,7 +715,8 @@ void InitMessagesC() {
   M(419,
     "You pass the Wand over the Bag of Rings. Deep inside, one single ring begins to glow! You "
     "pick it out and throw the rest away.");
-  M(420, "The ring is still coated with a dull base metal. Whatever lies beneath it is hidden.");
+  M(420, "The ring is still coated with a dull base metal that hides whatever lies beneath it. That coating "
+         "will have to come off first.");
   M(421,
     "The Magic Ring is made of a gold-colored Elven metal and is covered with runes. There is an "
     "inscription inside the band.");
@@ -757,7 +762,8 @@ void InitMessagesC() {
     "You blow the Unicorn Horn. Its squawk echoes through the cave, and the angry Goblin Guards "
     "kill you on the spot!");
   M(449, "The Dragon Bones are huge! You could never carry one of them.");
-  M(450, "The Giant cannot see you while you wear the Magic Ring, so you cannot give him anything.");
+  M(450, "You hold out the Bone, but the Giant stares straight through you. He cannot see you while you wear "
+         "the Magic Ring, so you cannot give him anything.");
   M(451,
     "You whack a Giant over the head with the Bone and it breaks. Unable to see you, the puzzled "
     "Giant picks up half of the Bone and hurls it into the valley below.");
@@ -827,8 +833,8 @@ void InitMessagesC() {
     "As you try to open the chest, the Evil Wizard bursts through the door, snatches up a Purple "
     "Wand and points it at you.\r\n\r\n"
     "Instead of a deadly spell, the Wand carries him off: he vanishes in a flash of light!\r\n\r\n"
-    "A moment later he is back, standing right in front of you. The Porting Gem was not in a "
-    "no-magic zone, so the Wand of Porting simply brought him straight back again.\r\n\r\n"
+    "A moment later he is back, standing right in front of you. The Wand took him to the Porting "
+    "Gem, but the gem does not lie in a no-magic zone, so nothing kept him from porting back!\r\n\r\n"
     "Before you can move, he stabs you with the Wand. You are dead!");
   M(484,
     "As you try to open the chest, the Evil Wizard bursts through the door and points a Purple "
@@ -962,9 +968,9 @@ void InitMessagesC() {
     "The Magic Mirror reflects the Emotion spell back at you. Suddenly you love the Amorphous "
     "Shimmering Object!");
   M(549,
-    "The Amorphous Shimmering Object is repugnant to you. You can hardly stand to look at it!"
-    "\r\n\r\n"
-    "The longer you hold it, the more you loathe it.");
+    "The Amorphous Shimmering Object still ripples and shimmers in your hands, but now it is "
+    "repugnant to you. You can hardly stand to look at it!\r\n\r\n"
+    "The longer you hold it, the more you loathe it. Your disgust grows stronger by the minute.");
   M(550, "You drop the Object and are glad to be rid of it. Your hatred fades into indifference.");
   M(551, "You pick up the Object. Once again you love it!");
   M(552, "You can only use the map in the mine.");
@@ -977,7 +983,7 @@ void InitMessagesC() {
   M(554, "As you climb out through the trapdoor, the entrance collapses behind you! There is no way back into the mine.");
   M(555, "The Plovers are far too quick! You cannot catch one with the Bird Cage.");
   M(556,
-    "You eat the mushroom. Everything around you begins to shimmer and glow.\r\n\r\n"
+    "You eat one of the Mushrooms. Everything around you begins to shimmer and glow.\r\n\r\n"
     "Now you can see magical rays streaming out of the Seer as she sits in her trance over the "
     "crystal ball!");
   M(557, "The Wizard Hand crawls into the Rat Hole. A moment later it comes back out, empty.");
