@@ -18,7 +18,7 @@ void InitMessagesA() {
   M(7, "The door is locked. You need the Dungeon Keys to open it.");
   M(8, "You slide the four Dungeon Keys into the four keyholes and turn them one after another. With a deep clank the locks give way and the Massive Door swings slowly open. The keys stay in their locks for as long as the door stands open.");
   M(9, "The door is currently open. There is no reason to close it!");
-  M(10, "It is a large key made of iron, with a handle shaped like a grinning skull.");
+  M(10, "It is a large Dungeon Key made of iron, with a handle shaped like a grinning skull.");
   M(11, "You can't use gold, you can only spend it!");
   M(12, "Your gift was not accepted!");
   M(13, "You have no gold left!");
@@ -92,9 +92,9 @@ void InitMessagesA() {
   M(81, "The Lizard Boots are made from the skin of a leaping lizard. Whoever wears them can make great jumps.");
   M(82, "The Wand of Healing heals wounds of every kind. It cannot cure poison or disease, however.");
   M(83, "The Wand of Levitating lifts an object into the air. The spell lasts only a short while, and then the object falls back down.");
-  M(84, "The Wand of Detecting makes any magic object glow.");
-  M(85, "The Wand of Stasis freezes a small creature inside a Stasis Egg.");
-  M(86, "The Wand of Motion reverses any steady movement.");
+  M(84, "The Wand of Detecting seeks out hidden magic: any magic object it is pointed at begins to glow.");
+  M(85, "The Wand of Stasis freezes a small creature in time, sealing it inside a Stasis Egg.");
+  M(86, "The Wand of Motion reverses any steady movement: whatever is moving steadily along turns around and moves the other way.");
   M(87, "The Wand of Emotion reverses strong emotions: love turns into hate, and hate into love.");
   M(88, "The Wand of Dispelling removes any spell that has been cast on an object. It has no effect on items that are being worn.");
   M(89, "The Wand of Coloring turns any color made from mushroom dye into its complementary color.");
@@ -112,11 +112,11 @@ void InitMessagesA() {
   M(101, "You pry apart its fingers and find a Skeleton Key.");
   M(102, "You pry apart its fingers and find a Brass Key.");
   M(103, "You touch the Amulet of Charm and it is now active. You feel wonderfully charming.");
-  M(104, "You touch the Amulet of Charm and it is now inactive.");
+  M(104, "You touch the Amulet of Charm and its rosy gem grows dim. The amulet is now inactive.");
   M(105, "You touch the Amulet of Light and it is now active. It glows with a bright, steady light.");
   M(106, "You touch the Amulet of Light and it is now inactive. Its glow fades away.");
   M(107, "You touch the Amulet of Protection and it is now active. You are shielded against spells.");
-  M(108, "You touch the Amulet of Protection and it is now inactive.");
+  M(108, "You touch the Amulet of Protection and the shield engraved on it loses its shine. The amulet is now inactive, and you are no longer shielded against spells.");
   M(109, "You pull on the Lizard Boots. At once you feel springy, and you bounce up and down on your toes.");
   M(110, "You take off the Lizard Boots.");
   M(111, "\"Sorry, I only buy items that I have crafted myself.\"");
@@ -145,7 +145,7 @@ void InitMessagesA() {
   M(135, "You feel around inside the Rat Hole but find nothing.");
   M(136, "You hold the Cheese and Crackers out in front of the Rat Hole. The rat darts out, snatches them and vanishes again, leaving behind a coin worth 25 gold. You add it to your Pouch of Gold.");
   M(137, "The rat does not appear.");
-  M(138, "You step closer to get a good look at the Ogre. He notices you, seizes you in his enormous hands and snaps you like a twig.");
+  M(138, "You step closer to get a good look at the Ogre. He notices you, seizes you in his enormous hands and snaps you like a twig. You are dead!");
   M(140, "You run out onto the Crystal Bridge, but the Ogre pounds onto it right behind you. Under your combined weight the bridge shatters with a terrible crack.\r\n\r\nYou and the Ogre plunge into the Chasm. No magic works down there, and nothing can save you from the fall. You are killed on the rocks far below.");
   M(141, "You step onto the Crystal Bridge, and the cracked crystal gives way beneath your feet with a terrible crack.\r\n\r\nYou plunge into the Chasm. No magic works down there, and nothing can save you from the fall. You are killed on the rocks far below.");
   M(142, "You step carefully onto the Crystal Bridge. Cracks appear in the crystal under your feet, so you stop at the middle of the bridge.");
@@ -176,16 +176,16 @@ void InitMessagesA() {
   M(167, "With a mighty bound of your Lizard Boots you leap across the Chasm.\r\n\r\nIn a rage the Ogre stomps on the cracked Crystal Bridge until it shatters and falls into the Chasm. He stays where he is, glaring at you across the gap.");
   M(168, "It is a simple key carved out of Bone.");
   M(169, "The Wooden Door is made of heavy planks bound with bands of metal. Its keyhole is made of bone.");
-  M(170, "The doorway is blocked by the Wooden Door, and the door is locked.");
+  M(170, "The Wooden Door stands shut across the doorway, and it is locked. You cannot get through.");
   M(171, "You unlock the Wooden Door and open it.");
   M(172, "The Wooden Door is open.");
   M(173, "It is a sturdy Shovel with a wooden handle and an iron blade.");
   M(174, "The Pile of Bones is all that is left of the Ogre's meals. Some of the bones look disturbingly human.");
-  M(175, "The Patch of Dirt looks out of place in the solid rock floor.");
+  M(175, "The Patch of Dirt is soft and loose. It looks strangely out of place in the solid rock floor.");
   M(176, "You search through the Pile of Bones but find nothing of interest. As you push the bones aside, however, you uncover a Patch of Dirt.");
   M(177, "You dig into the Patch of Dirt with the Shovel. Soon the floor gives way beneath it, opening a passage to a room below.");
-  M(178, "The Flat Rock is loose and looks out of place in the floor.");
-  M(179, "You lift the Flat Rock. Underneath it you find a Wizard Hand!");
+  M(178, "The Flat Rock lies loose in the floor. It looks out of place, as though it did not belong there.");
+  M(179, "You lift the Flat Rock. Underneath it lies a Wizard Hand! You pick it up.");
   M(180, "You lift the Flat Rock, but there is only an empty hole beneath it.");
   M(181, "The Crevice is deep and narrow. At its far end you catch a glint of metal.");
   M(182, "You reach into the Crevice as far as you can, but you cannot reach the end of it.");
@@ -214,9 +214,9 @@ void InitMessagesB() {
   M(194, "You row across the lake to the landing, tie up the Boat and climb out onto the wooden platform.");
   M(195, "You climb into the Boat, push off from the landing and row back out to the middle of the lake.");
   M(196, "The Wand only works on steadily moving objects.");
-  M(197, "The Boat suddenly leaps forward and races upstream against the current, faster and faster! Just "
-         "before it slams into the rocks at the foot of a waterfall you jump overboard. The Boat is smashed to "
-         "splinters, and you swim ashore.");
+  M(197, "The Wand of Motion reverses the Boat's course! It leaps forward and races upstream against the current, "
+         "faster and faster, all the way to the waterfall. Just before it slams into the rocks at the foot of the falls "
+         "you jump overboard. The Boat is smashed to splinters, and you swim ashore.");
 
   // The Black Tower, the Hag and the Seer.
   M(198, "You walk all the way around the Black Tower, but there is no door, no window and no other way in. "
@@ -309,8 +309,8 @@ void InitMessagesB() {
          "not need to be pointed at anything.");
   M(226, "You drop the Porting Gem into the Small Hole. You hear it slide and clatter all the way down the shaft "
          "into the room below.");
-  M(227, "Everything around you blurs and spins. When the world settles again, you find yourself where the "
-         "Porting Gem lies!");
+  M(227, "Everything around you blurs and spins. When the world settles again, you find yourself standing right "
+         "beside the Porting Gem!");
   M(228, "Nothing happens. The Wand of Porting can only take you to its Porting Gem while the gem lies "
          "somewhere else.");
   M(229, "The Natural Window is a large opening in the rock, high up in the face of a cliff. Far below you can "
@@ -387,8 +387,8 @@ void InitMessagesB() {
   M(267, "The Stasis Egg vanishes and the Plover is free! It flaps its wings and flies away.");
   M(268, "The Stasis Egg is smooth and shining, slightly larger than a Plover, and a Plover lies frozen inside "
          "it. Nothing but magic can break it.");
-  M(269, "You move toward the Mushrooms behind the swarm. At once the Insects attack, covering you from head to "
-         "toe and stinging you again and again. You are stung to death!");
+  M(269, "You reach for the Mushrooms that grow behind the swarm. At once the Insects attack, covering you from head "
+         "to toe and stinging you again and again. You are stung to death!");
   M(270,
     "The Stasis Egg vanishes and the Plover is free! It flies straight at the Snake and attacks it."
     "\r\n\r\n"
@@ -408,7 +408,7 @@ void InitMessagesB() {
   M(277, "It is the horn of a unicorn. It has been hollowed out and carved so that it can be blown like a "
          "horn.");
   M(278, "The Snake strikes with lightning speed and swallows you whole! You are dead!");
-  M(279, "The Snake is much too big for this wand. The spell fizzles.");
+  M(279, "The Snake is much too big for this wand; it could never fit into a Stasis Egg. The spell fizzles.");
   M(280, "The Raptor is much too big for this wand. The spell fizzles.");
   M(281, "You climb into the large hole and follow the sloping tunnel. Suddenly it turns into a steep shaft, "
          "and you slide and tumble all the way down, landing unhurt in a room below.");
