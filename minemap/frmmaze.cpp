@@ -72,15 +72,11 @@ void frmMaze::BuildControls() {
              Qt::AlignHCenter | Qt::AlignTop);
 
   cmdLever = new WrapButton(client_);
-  cmdLever->setObjectName("cmdLever");
-  cmdLever->setGeometry(557, 326, 215, 78);
-  cmdLever->setFont(bold);
+  PlaceButton(cmdLever, "cmdLever", {557, 326, 215, 78}, bold);
   SetBackground(cmdLever, QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
 
   cmdBack = new WrapButton(QStringLiteral("  RETURN   TO   TEXT SCREEN"), client_);
-  cmdBack->setObjectName("cmdBack");
-  cmdBack->setGeometry(557, 437, 215, 78);
-  cmdBack->setFont(bold);
+  PlaceButton(cmdBack, "cmdBack", {557, 437, 215, 78}, bold);
 
   setTabOrder(Picture1, cmdLever);
   setTabOrder(cmdLever, cmdBack);

@@ -90,9 +90,7 @@ frmHelp::frmHelp(Screens& screens) : screens_(screens) {
   RichTextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   cmdDone = new QPushButton(QStringLiteral("DONE"), this);
-  cmdDone->setObjectName("cmdDone");
-  cmdDone->setGeometry(11, 522, 770, 51);
-  cmdDone->setFont(GameFont(13.5, true));
+  PlaceButton(cmdDone, "cmdDone", {11, 522, 770, 51}, GameFont(13.5, true));
 
   setTabOrder(cmdDone, RichTextBox1);
   cmdDone->setFocus();

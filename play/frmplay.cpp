@@ -33,6 +33,13 @@ QListWidget* MakeList(QWidget* parent, const char* name, const QRect& rect) {
   return list;
 }
 
+// A command label: bold 12, framed, its caption centred.
+ClickLabel* CommandLabel(QWidget* parent, const char* name, const char* text, const QRect& rect, QColor colour) {
+  auto* label = new ClickLabel(parent);
+  SetUpLabel(label, name, QString::fromLatin1(text), rect, colour, GameFont(12, true), true, Qt::AlignCenter);
+  return label;
+}
+
 void Fill(QListWidget* list, const std::vector<std::string>& rows) {
   list->clear();
   for (const std::string& row : rows) list->addItem(QString::fromStdString(row));
@@ -67,7 +74,6 @@ void frmPLAY::BuildControls() {
   SetBackground(client_, QPalette::Window, kFormColour);
 
   const QFont bold12 = GameFont(12, true);
-  const Qt::Alignment centred = Qt::AlignCenter;
   const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
 
   lblTitleBar = new ClickLabel(client_);
@@ -86,44 +92,23 @@ void frmPLAY::BuildControls() {
   rtbStory->setUndoRedoEnabled(false);
   rtbStory->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
-  lblActions = new ClickLabel(client_);
-  SetUpLabel(lblActions, "lblActions", "ACTIONS", {8, 378, 516, 25}, QColor(0xFF, 0xC0, 0x80), bold12, true,
-             centred);
+  lblActions = CommandLabel(client_, "lblActions", "ACTIONS", {8, 378, 516, 25}, QColor(0xFF, 0xC0, 0x80));
   lstActions = MakeList(client_, "lstActions", {8, 403, 516, 148});
 
-  lblObjects = new ClickLabel(client_);
-  SetUpLabel(lblObjects, "lblObjects", "OBJECTS AT LOCATION", {524, 24, 269, 25}, QColor(0xFF, 0xC0, 0xFF), bold12,
-             true, centred);
-  lblTakeObj = new ClickLabel(client_);
-  SetUpLabel(lblTakeObj, "lblTakeObj", "TAKE", {524, 49, 61, 23}, QColor(0xFF, 0xE0, 0xC0), bold12, true, centred);
-  lblExamObj = new ClickLabel(client_);
-  SetUpLabel(lblExamObj, "lblExamObj", "EXAMINE", {585, 49, 95, 23}, QColor(0xC0, 0xC0, 0xFF), bold12, true,
-             centred);
-  lblUseObj = new ClickLabel(client_);
-  SetUpLabel(lblUseObj, "lblUseObj", "USE / TALK", {680, 49, 113, 23}, QColor(0xFF, 0xFF, 0xC0), bold12, true,
-             centred);
+  lblObjects = CommandLabel(client_, "lblObjects", "OBJECTS AT LOCATION", {524, 24, 269, 25}, QColor(0xFF, 0xC0, 0xFF));
+  lblTakeObj = CommandLabel(client_, "lblTakeObj", "TAKE", {524, 49, 61, 23}, QColor(0xFF, 0xE0, 0xC0));
+  lblExamObj = CommandLabel(client_, "lblExamObj", "EXAMINE", {585, 49, 95, 23}, QColor(0xC0, 0xC0, 0xFF));
+  lblUseObj = CommandLabel(client_, "lblUseObj", "USE / TALK", {680, 49, 113, 23}, QColor(0xFF, 0xFF, 0xC0));
   lstObjects = MakeList(client_, "lstObjects", {524, 72, 269, 84});
 
-  lblItems = new ClickLabel(client_);
-  SetUpLabel(lblItems, "lblItems", "ITEMS YOU ARE CARRYING", {524, 156, 269, 23}, QColor(0xC0, 0xFF, 0xC0), bold12,
-             true, centred);
-  lblDropItem = new ClickLabel(client_);
-  SetUpLabel(lblDropItem, "lblDropItem", "DROP", {524, 179, 60, 23}, QColor(0xFF, 0xE0, 0xC0), bold12, true,
-             centred);
-  lblExamItem = new ClickLabel(client_);
-  SetUpLabel(lblExamItem, "lblExamItem", "EXAMINE", {584, 179, 95, 23}, QColor(0xC0, 0xC0, 0xFF), bold12, true,
-             centred);
-  lblUseItem = new ClickLabel(client_);
-  SetUpLabel(lblUseItem, "lblUseItem", "USE / WEAR", {679, 179, 114, 23}, QColor(0xFF, 0xFF, 0xC0), bold12, true,
-             centred);
+  lblItems = CommandLabel(client_, "lblItems", "ITEMS YOU ARE CARRYING", {524, 156, 269, 23}, QColor(0xC0, 0xFF, 0xC0));
+  lblDropItem = CommandLabel(client_, "lblDropItem", "DROP", {524, 179, 60, 23}, QColor(0xFF, 0xE0, 0xC0));
+  lblExamItem = CommandLabel(client_, "lblExamItem", "EXAMINE", {584, 179, 95, 23}, QColor(0xC0, 0xC0, 0xFF));
+  lblUseItem = CommandLabel(client_, "lblUseItem", "USE / WEAR", {679, 179, 114, 23}, QColor(0xFF, 0xFF, 0xC0));
   lstItems = MakeList(client_, "lstItems", {524, 202, 269, 324});
 
-  lblCombo = new ClickLabel(client_);
-  SetUpLabel(lblCombo, "lblCombo", "USE COMBO", {524, 526, 134, 25}, QColor(0xFF, 0xC0, 0xC0), bold12, true,
-             centred);
-  lblGive = new ClickLabel(client_);
-  SetUpLabel(lblGive, "lblGive", "GIVE ITEM", {658, 526, 135, 25}, QColor(0xFF, 0xC0, 0x80), bold12, true,
-             centred);
+  lblCombo = CommandLabel(client_, "lblCombo", "USE COMBO", {524, 526, 134, 25}, QColor(0xFF, 0xC0, 0xC0));
+  lblGive = CommandLabel(client_, "lblGive", "GIVE ITEM", {658, 526, 135, 25}, QColor(0xFF, 0xC0, 0x80));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

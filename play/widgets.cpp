@@ -53,6 +53,12 @@ void WrapButton::paintEvent(QPaintEvent*) {
   painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
+void PlaceButton(QPushButton* button, const char* name, const QRect& rect, const QFont& font) {
+  button->setObjectName(name);
+  button->setGeometry(rect);
+  button->setFont(font);
+}
+
 void SetUpLabel(QLabel* label, const char* name, const QString& text, const QRect& rect, QColor background,
                 const QFont& font, bool border, Qt::Alignment alignment) {
   label->setObjectName(name);

@@ -68,6 +68,9 @@ class WrapButton : public QPushButton {
 void SetUpLabel(QLabel* label, const char* name, const QString& text, const QRect& rect, QColor background,
                 const QFont& font, bool border, Qt::Alignment alignment);
 
+// A button at a fixed place with its font.
+void PlaceButton(QPushButton* button, const char* name, const QRect& rect, const QFont& font);
+
 // The background of a widget's own area (forms, boxes, buttons).
 void SetBackground(QWidget* widget, QPalette::ColorRole role, QColor colour);
 

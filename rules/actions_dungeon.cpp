@@ -1,8 +1,8 @@
 // ACTIONS below the castle: the dungeon, the Long Tunnel, the chasm with the
 // Ogre and the Crystal Bridge, the river, the lake, the cottage and the
 // waterfall before the Black Tower. A code names a row of the action list.
-#include "rules/location_actions.h"
 #include "rules/common.h"
+#include "rules/location_actions.h"
 #include "world/numbers.h"
 #include "world/state.h"
 

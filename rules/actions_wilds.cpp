@@ -1,8 +1,8 @@
 // The wilds: the bright tunnel, the slime rooms, the Hive, the Snake's cave,
 // the cliff, the forest and the Dark Grove, the valley, the Goblin cave and
 // the campsite.
-#include "rules/location_actions.h"
 #include "rules/common.h"
+#include "rules/location_actions.h"
 #include "world/numbers.h"
 #include "world/state.h"
 

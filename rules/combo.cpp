@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "rules/handlers.h"
 #include "rules/common.h"
+#include "rules/handlers.h"
 #include "rules/wands.h"
 #include "world/numbers.h"
 #include "world/state.h"
@@ -344,6 +344,12 @@ void UseCombo() {
     return;
   }
 
+  // Goods shown to the Shop-Keeper are sold by giving, not like this.
+  if (SelectedObject == OBJ_SHOP_KEEPER && IsShopGood(SelectedItem)) {
+    MessageNum = 74;
+    return;
+  }
+
   const int32_t key = int32_t{SelectedObject} * 1000 + SelectedItem;
   switch (key) {
     case 2024: TravelByPlate(); break;
@@ -357,27 +363,6 @@ void UseCombo() {
     case 9030: MessageNum = 131; break;  // the key doesn't fit
     case 9031: UnlockWithKey(OBJ_IRON_GATE, 130); break;
     case 9069: MessageNum = 131; break;
-
-    // Goods shown to the Shop-Keeper are sold by giving, not like this.
-    case 17019:
-    case 17020:
-    case 17021:
-    case 17022:
-    case 17023:
-    case 17043:
-    case 17044:
-    case 17045:
-    case 17046:
-    case 17047:
-    case 17048:
-    case 17049:
-    case 17050:
-    case 17051:
-    case 17052:
-    case 17123:
-    case 17124:
-    case 17125:
-    case 17129: MessageNum = 74; break;
 
     // Buying: the Pouch of Gold on a good.
     case 19005:

@@ -17,7 +17,18 @@ inline bool ActiveAndCarried(int16_t object) { return Carried(object) && Objects
 // The player is safe from spells while the Amulet of Protection is.
 inline bool ProtectedByAmulet() { return ActiveAndCarried(OBJ_AMULET_OF_PROTECTION); }
 
+inline constexpr int16_t kWands[] = {43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 129};
 inline bool IsWand(int16_t object) { return Between(object, 43, 52) || object == 129; }
+
+// The goods of the Magic Shop: the amulets, the boots, the scepter and the
+// wands. Bought with the Pouch of Gold, sold by giving to the Shop-Keeper.
+inline constexpr int16_t kShopGoods[] = {19, 20, 21, 22, 23, 43, 44, 45, 46, 47,
+                                         48, 49, 50, 51, 52, 123, 124, 125, 129};
+inline bool IsShopGood(int16_t object) {
+  for (int16_t good : kShopGoods)
+    if (good == object) return true;
+  return false;
+}
 
 // A death: its message, then the player is at DEATH in the same turn.
 inline void Die(int16_t message) {

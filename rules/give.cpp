@@ -1,8 +1,8 @@
 // GIVE ITEM: one arm per receiver-and-gift pair, chosen by
 // SelectedObject x 1000 + SelectedItem. A pair without an arm is refused,
 // by the Shop-Keeper in his own words.
-#include "rules/handlers.h"
 #include "rules/common.h"
+#include "rules/handlers.h"
 #include "world/numbers.h"
 #include "world/state.h"
 
@@ -92,8 +92,13 @@ void GiveItem() {
   if (SelectedItem == 0 || SelectedObject == 0) return;
 
   const int16_t item = SelectedItem;
-  const int32_t key = int32_t{SelectedObject} * 1000 + item;
+  // Every good of the shop sells back for its price.
+  if (SelectedObject == OBJ_SHOP_KEEPER && IsShopGood(item)) {
+    SellGood(item);
+    return;
+  }
 
+  const int32_t key = int32_t{SelectedObject} * 1000 + item;
   switch (key) {
     // The castle.
     case 1005: MessageNum = 14; break;
@@ -119,27 +124,8 @@ void GiveItem() {
       }
       break;
 
-    // The Magic Shop: the Pouch, then the goods for sale.
+    // The Magic Shop: the Pouch; the goods are sold before this selection.
     case 17005: MessageNum = 71; break;
-    case 17019:
-    case 17020:
-    case 17021:
-    case 17022:
-    case 17023:
-    case 17043:
-    case 17044:
-    case 17045:
-    case 17046:
-    case 17047:
-    case 17048:
-    case 17049:
-    case 17050:
-    case 17051:
-    case 17052:
-    case 17123:
-    case 17124:
-    case 17125:
-    case 17129: SellGood(item); break;
 
     // The Royal Guards are no more open to bribes than those of the hall.
     case 56005: MessageNum = 14; break;

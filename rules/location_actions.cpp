@@ -1,8 +1,8 @@
 // ACTIONS: one arm per row of every location's action list, chosen by
 // CurLoc x 100 + the row. A code without an arm leaves MessageNum at 0, which
 // the turn cycle shows as the location's description.
-#include "rules/handlers.h"
 #include "rules/common.h"
+#include "rules/handlers.h"
 #include "rules/location_actions.h"
 #include "rules/mine.h"
 #include "rules/scale.h"

@@ -1,5 +1,6 @@
 // TAKE and DROP: a few objects and places have rules of their own, tested
 // first; the object's portability decides the ordinary case.
+#include "rules/common.h"
 #include "rules/handlers.h"
 #include "world/numbers.h"
 #include "world/state.h"
@@ -8,7 +9,6 @@ namespace qv {
 
 namespace {
 
-constexpr int16_t kWands[] = {43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 129};
 // Amulets and the Lizard Boots: dropping one switches it off.
 constexpr int16_t kWearables[] = {19, 20, 21, 23, 123, 124, 125};
 
@@ -125,7 +125,7 @@ void DropItem() {
     MessageNum = 550;
     return;
   }
-  if (OneOf(item, kWands) && CarriedWands() < 2) {
+  if (IsWand(item) && CarriedWands() < 2) {
     MessageNum = 521;
     return;
   }

@@ -1,7 +1,7 @@
 // USE / WEAR: an item the player carries, used on its own. The no-magic zone
 // has its say first; then one arm per item, and every other item won't work.
-#include "rules/handlers.h"
 #include "rules/common.h"
+#include "rules/handlers.h"
 #include "world/numbers.h"
 #include "world/screen.h"
 #include "world/state.h"

@@ -15,7 +15,6 @@ namespace qv {
 namespace {
 
 // Every wand: the shop's ten and the Evil Wizard's own (52).
-constexpr int16_t kWands[] = {43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 129};
 
 constexpr int32_t EVIL_WIZARD_GONE = 5;
 constexpr int32_t GOBLIN_KING_POISONED = 4;
