@@ -101,7 +101,7 @@ frmHelp::frmHelp(Screens& screens) : screens_(screens) {
 }
 
 void frmHelp::cmdDone_Click() {
-  MakeBaseFolderCurrent();
+  MakeAppPathCurrent();
   screens_.ShowPlay();
   screens_.CloseHelp();
 }

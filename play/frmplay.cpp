@@ -263,7 +263,7 @@ void frmPLAY::mnuQuit_Click() {
                                            QStringLiteral("Quit playing and return to Windows?"),
                                            QMessageBox::Yes | QMessageBox::No, Dialogs::Icon::Question);
   if (answer != QMessageBox::Yes) return;
-  MakeBaseFolderCurrent();
+  MakeAppPathCurrent();
   screens_.CloseAll();  // nothing to save: the last turn saved itself
 }
 
@@ -286,7 +286,7 @@ void frmPLAY::mnuLoad_Click() {
 void frmPLAY::mnuRefresh_Click() { screens_.ReloadPlay(); }
 
 void frmPLAY::mnuStartUp_Click() {
-  MakeBaseFolderCurrent();
+  MakeAppPathCurrent();
   screens_.CloseAll();
   screens_.ShowStartUp();
 }

@@ -63,7 +63,7 @@ frmStartUp::frmStartUp(Screens& screens) : screens_(screens) {
 void frmStartUp::cmdContinue_Click() {
   // Without an automatic save the game in memory goes on.
   LoadAutoSave();
-  MakeBaseFolderCurrent();
+  MakeAppPathCurrent();
   screens_.CloseStartUp();
   screens_.ShowPlay();
 }
@@ -78,7 +78,7 @@ void frmStartUp::cmdNew_Click() {
       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Dialogs::Icon::None);
   if (answer != QMessageBox::Yes) return;
   Main();
-  MakeBaseFolderCurrent();
+  MakeAppPathCurrent();
   AutoSave();
   screens_.CloseStartUp();
   screens_.CloseHelp();
@@ -88,7 +88,7 @@ void frmStartUp::cmdNew_Click() {
 }
 
 void frmStartUp::cmdExit_Click() {
-  MakeBaseFolderCurrent();
+  MakeAppPathCurrent();
   screens_.CloseAll();
 }
 

@@ -8,13 +8,6 @@
 
 namespace qv {
 
-namespace {
-void MakeAppPathCurrent() {
-  std::error_code ec;
-  std::filesystem::current_path(AppPath, ec);
-}
-}  // namespace
-
 bool SaveGame(const std::filesystem::path& fileName) {
   if (!WriteGameFile(fileName)) return false;
   MakeAppPathCurrent();

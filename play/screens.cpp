@@ -14,11 +14,6 @@
 
 namespace qv {
 
-void MakeBaseFolderCurrent() {
-  std::error_code ec;
-  std::filesystem::current_path(AppPath, ec);
-}
-
 Screens::Screens() = default;
 
 Screens::~Screens() {

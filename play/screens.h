@@ -10,12 +10,10 @@
 #include <set>
 #include <string>
 
+#include "world/gamefile.h"
 #include "world/screen.h"
 
 namespace qv {
-
-// Every step that leaves a screen makes the base folder current again.
-void MakeBaseFolderCurrent();
 
 class frmPLAY;
 class frmStartUp;

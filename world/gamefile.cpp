@@ -163,11 +163,6 @@ void Commit(const Group& g, int16_t& loc, CounterTable& counters, LocStateTable&
   }
 }
 
-void MakeAppPathCurrent() {
-  std::error_code ec;
-  std::filesystem::current_path(AppPath, ec);
-}
-
 // Writes Data/<name>, creating the folder when it is missing.
 bool WriteDataFile(const char* name) {
   DataPath = AppPath / "Data";
@@ -180,6 +175,11 @@ bool WriteDataFile(const char* name) {
 }
 
 }  // namespace
+
+void MakeAppPathCurrent() {
+  std::error_code ec;
+  std::filesystem::current_path(AppPath, ec);
+}
 
 FileOps& GameFileOps() { return g_ops; }
 const FileOps& SystemFileOps() { return kSystemOps; }

@@ -27,6 +27,10 @@ bool AutoSave();
 // game in memory is kept and nothing is written.
 bool LoadAutoSave();
 
+// Makes the base folder the current folder again, as every step that
+// finishes with a file or leaves a screen does.
+void MakeAppPathCurrent();
+
 // The game file's text for the current state and the three points.
 std::string GameFileText();
 
