@@ -195,8 +195,9 @@ std::string GameFileText() {
   return out;
 }
 
-bool WriteGameFile(const std::filesystem::path& fileName) {
-  const std::string text = GameFileText();
+bool WriteGameFile(const std::filesystem::path& fileName) { return ReplaceFile(fileName, GameFileText()); }
+
+bool ReplaceFile(const std::filesystem::path& fileName, std::string_view text) {
   // Written whole beside the target and renamed over it, so a crash never
   // leaves a truncated or mixed game file.
   std::filesystem::path folder = fileName.parent_path();

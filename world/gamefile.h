@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -16,6 +17,9 @@ inline constexpr int kGroupLines = 853;
 inline constexpr int kGameFileLines = 4 * kGroupLines;
 
 bool WriteGameFile(const std::filesystem::path& fileName);
+// The durable replace behind every game-file write: the bytes go to a
+// temporary file beside fileName, which is flushed and renamed over it.
+bool ReplaceFile(const std::filesystem::path& fileName, std::string_view bytes);
 bool ReadGameFile(const std::filesystem::path& fileName);
 const std::string& LastFileError();
 
