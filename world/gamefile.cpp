@@ -20,6 +20,7 @@ namespace qv {
 namespace {
 
 std::string g_lastError;
+bool g_autoSaveFailed = false;
 
 long SysWrite(int fd, const void* buf, unsigned long count) { return ::write(fd, buf, count); }
 int SysFdatasync(int fd) { return ::fdatasync(fd); }
@@ -260,7 +261,14 @@ bool ReadGameFile(const std::filesystem::path& fileName) {
 
 bool SaveStartFile() { return WriteDataFile("start.dat"); }
 
-bool AutoSave() { return WriteDataFile("autosave.dat"); }
+bool AutoSave() {
+  bool ok = WriteDataFile("autosave.dat");
+  NoteAutoSaveResult(ok);
+  return ok;
+}
+
+void NoteAutoSaveResult(bool ok) { g_autoSaveFailed = !ok; }
+bool AutoSaveFailed() { return g_autoSaveFailed; }
 
 bool LoadAutoSave() {
   DataPath = AppPath / "Data";

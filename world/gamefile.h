@@ -31,6 +31,11 @@ bool AutoSave();
 // game in memory is kept and nothing is written.
 bool LoadAutoSave();
 
+// True while the newest autosave of this run has failed: the game in memory
+// is then newer than Data/autosave.dat. Every finished autosave reports here.
+void NoteAutoSaveResult(bool ok);
+bool AutoSaveFailed();
+
 // Makes the base folder the current folder again, as every step that
 // finishes with a file or leaves a screen does.
 void MakeAppPathCurrent();
