@@ -11,7 +11,7 @@ QString CreditsText(const std::string& title, const std::string& version) {
 QString LegalText(const std::string& title) {
   return QString::fromStdString(
       "     Users of  " + title + "  must accept this Disclaimer of Warranties:  " + "\r\n\r\n" + "\"" + title +
-      "\" is supplied as is. No warranty of any kind is given, neither expressed nor implied, including but "
+      "\" is supplied as is. No warranty of any kind, express or implied, is given, including but "
       "not limited to any warranty of merchantability or of fitness for a particular purpose. You use this "
       "program entirely at your own risk; its author is not liable for any loss or damage of any kind that "
       "comes of using it or of being unable to use it.");

@@ -10,9 +10,10 @@ QString HelpText() {
   const char* const paragraphs[] = {
       "Welcome to Quorvantis --- A completely new style of text-adventure gaming!",
 
-      "You play this game with the mouse alone. The play screen is made up of four large white text boxes, a "
-      "set of coloured labels and the menu bar at the top. Everything you do is a click of the left mouse "
-      "button; there is nothing to type and no key to press.",
+      "You play this game with the mouse. The play screen is made up of four large white text boxes, a set "
+      "of colored labels and the menu bar at the top. Everything you do in the game is a click of the left "
+      "mouse button. The only typing is a name when you save or load a game, and the F1 key is a shortcut "
+      "that redraws the screen.",
 
       "Whenever a box holds more than it can show at once, a scroll bar appears along its right-hand side so "
       "that you can scroll down to the rest, just as you can with this help text.",
@@ -57,8 +58,8 @@ QString HelpText() {
       "last entered the location before this one; it works much like an undo and is just the thing after a "
       "death, but the position it brings back is not always a safe one.",
 
-      "Of the other entries, HELP opens this screen, ABOUT holds the credits, and EXIT does exactly the same as "
-      "QUIT.",
+      "Of the other entries, HELP opens this screen, ABOUT holds the credits and the legal disclaimer, and "
+      "EXIT does exactly the same as QUIT.",
 
       "The title bar just below the menu bar shows the name of the game and the move number. The move number "
       "goes up only when you travel from one location to another; it is there only as a point of reference "

@@ -11,8 +11,7 @@ namespace qv {
 
 const char* const kEggVanishesText =
     "You have just stepped into a no-magic zone, and with a faint pop the Stasis Egg winks out "
-    "of existence, freeing the Plover sealed inside, which shakes out its feathers and flies off "
-    "out of sight!";
+    "of existence, freeing the Plover sealed inside, which shakes out its feathers and flies away!";
 const char* const kEggInCageVanishesText =
     "You have just stepped into a no-magic zone, and with a faint pop the Stasis Egg in the Bird "
     "Cage winks out of existence, leaving a startled Plover perched inside the cage!";

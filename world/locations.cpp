@@ -159,9 +159,9 @@ void InitCastleAndDungeon() {
 
   // 14
   Loc(14, "War-Mage's Room",
-      "Murals of magic battles cover the walls of the War-Mage's Room, full of lightning, fire and "
-      "falling armies. Glass cases hold rows of striped combat wands, and a large desk fills the far end "
-      "of the room.");
+      "Murals of magic battles cover the walls of the War-Mage's Room: bolts of lightning, sheets of fire "
+      "and whole armies falling before them. Glass cases hold rows of striped combat wands, and a large "
+      "desk fills the far end of the room.");
   Sit(14, 0, "The War-Mage is working at his desk. He looks up, clearly annoyed by your visit.");
   Sit(14, 1, "The War-Mage is sitting at his desk, staring at you.");
   Sit(14, 2, "The War-Mage is sitting at his desk, staring at you.");
@@ -380,8 +380,8 @@ void InitCastleAndDungeon() {
 
   // 42
   Loc(42, "Bright Tunnel",
-      "This long tunnel ends on one side in a Natural Window high in the cliff, large enough to climb "
-      "through. At the other end the tunnel opens into a small chamber.");
+      "At one end of this long tunnel a Natural Window looks out from high in the cliff, large enough to "
+      "climb through. At the other end the tunnel opens into a small chamber.");
   Sit(42, 0, "A breeze blows in through the Natural Window, and sunlight floods the tunnel and the rooms beyond.");
   Act(42, {0}, {"Jump out of the Window", "Enter the Small Chamber"});
 
@@ -451,9 +451,9 @@ void InitWildsMineAndTower() {
 
   // 47
   Loc(47, "Hive",
-      "You have crawled into a hive. The walls are honeycombed with papery cells, and hundreds of wasp-like "
-      "Insects crawl over them and whirl through the air. Daylight streams in through a hole in the ceiling; "
-      "the only other way out is the low crawlspace behind you.");
+      "You are inside a great hive. Its walls are honeycombed with papery cells, and hundreds of wasp-like "
+      "Insects crawl over them and whirl through the air. Light falls through a hole high in the ceiling, "
+      "far out of reach, and the only way out is a low crawlspace.");
   Sit(47, 0,
       "The droning rises to a furious pitch as the whole swarm turns its attention on you.\r\n\r\n"
       "The Insects are guarding their hive. Through the seething cloud you can just make out some Green Mushrooms.");
@@ -581,7 +581,7 @@ void InitWildsMineAndTower() {
   Sit(60, 0, "A Mad Dwarf sits on a Blanket, glaring about as if he were guarding the place.");
   Sit(60, 1, "The Mad Dwarf has run away.");
   Sit(60, 2, "There is a Trapdoor here, set into the ground.");
-  Sit(60, 3, "The Trapdoor entrance has caved in. There is no way into the mine now.");
+  Sit(60, 3, "The Trapdoor entrance has collapsed. There is no way to enter the mine.");
   Acts(60, {0, 1, 2, 3}, {{1, "Return to the valley"}});
 
   // 61 to 74: the mine areas.
@@ -662,8 +662,8 @@ void InitWildsMineAndTower() {
   Loc(75, "Strange Room",
       "You are in an alien room crowded with strange equipment that hums and flickers. Tall tanks line the walls, "
       "with pale creatures floating motionless inside them, and the corpse of some creature lies stretched out on "
-      "a table. Every door is sealed; the glowing doorway is the only way out. You feel at once that this room is "
-      "a no-magic zone.");
+      "a table. Every door is sealed; the only way out is the Strange Doorway, filled with its shimmering red "
+      "light. You feel at once that this room is a no-magic zone.");
   Sit(75, 0, "Something about this room makes you very uneasy.");
   Acts(75, {0}, {{1, "Enter the Strange Doorway"}});
 

@@ -111,17 +111,17 @@ void InitMessagesA() {
   M(100, "The Wizard Hand is a magic hand with no arm attached. Its fingers are clasped tightly around a small object.");
   M(101, "You pry apart its fingers and find a Skeleton Key.");
   M(102, "You pry apart its fingers and find a Brass Key.");
-  M(103, "You touch the Amulet of Charm and it is now active. You feel wonderfully charming.");
-  M(104, "You touch the Amulet of Charm and its rosy gem grows dim. The amulet is now inactive.");
-  M(105, "You touch the Amulet of Light and it is now active. It glows with a bright, steady light.");
-  M(106, "You touch the Amulet of Light and it is now inactive. Its glow fades away.");
-  M(107, "You touch the Amulet of Protection and it is now active. You are shielded against spells.");
-  M(108, "You touch the Amulet of Protection and the shield engraved on it loses its shine. The amulet is now inactive, and you are no longer shielded against spells.");
+  M(103, "The Amulet of Charm begins to glow with a soft rosy light. It is now active, and you feel wonderfully charming.");
+  M(104, "The Amulet of Charm stops glowing. It is now inactive, and you feel rather ordinary again.");
+  M(105, "The Amulet of Light begins to glow with a bright, steady light. It is now active.");
+  M(106, "The Amulet of Light stops glowing. It is now inactive.");
+  M(107, "The Amulet of Protection begins to glow. It is now active and shields you against spells.");
+  M(108, "The Amulet of Protection stops glowing. It is now inactive, and you are no longer shielded against spells.");
   M(109, "You pull on the Lizard Boots. At once you feel springy, and you bounce up and down on your toes.");
   M(110, "You take off the Lizard Boots.");
   M(111, "\"Sorry, I only buy items that I have crafted myself.\"");
   M(112, "You gobble down the Cheese and Crackers with great relish. Delicious!");
-  M(113, "The passage ahead is pitch dark. You cannot see where you are going, so you retreat to where you were.");
+  M(113, "The passage ahead is pitch dark. You cannot see where you are going, so you turn back.");
   M(114, "You turn off the Amulet of Light, and at once the darkness closes in around you. In a panic you switch it on again.\r\n\r\n[You cannot turn off the amulet while you are in a dark place.]");
   M(116, "With a great deal of squirming, you manage to turn yourself around in the tight space. You are now facing the other way.");
   M(117, "The crawlspace is blocked by a rock fall. You cannot enter.");
@@ -131,7 +131,7 @@ void InitMessagesA() {
   M(121, "Nothing happens");
   M(122, "You feel a weird sensation. You seem somewhat disoriented.");
   M(123, "The Rusty Door is small and pitted with rust. It has a keyhole made of brass.");
-  M(124, "The Iron Gate is large and made of thick iron bars. Through the bars you can see a river landing.");
+  M(124, "The Iron Gate is large and made of thick iron bars, with a large keyhole in its lock. Through the bars you can see a river landing.");
   M(125, "The door is locked.");
   M(126, "The gate is locked.");
   M(127, "You open the door.");
@@ -147,16 +147,16 @@ void InitMessagesA() {
   M(137, "The rat does not appear.");
   M(138, "You step closer to get a good look at the Ogre. He notices you, seizes you in his enormous hands and snaps you like a twig. You are dead!");
   M(140, "You run out onto the Crystal Bridge, but the Ogre pounds onto it right behind you. Under your combined weight the bridge shatters with a terrible crack.\r\n\r\nYou and the Ogre plunge into the Chasm. No magic works down there, and nothing can save you from the fall. You are killed on the rocks far below.");
-  M(141, "You step onto the Crystal Bridge, and the cracked crystal gives way beneath your feet with a terrible crack.\r\n\r\nYou plunge into the Chasm. No magic works down there, and nothing can save you from the fall. You are killed on the rocks far below.");
-  M(142, "You step carefully onto the Crystal Bridge. Cracks appear in the crystal under your feet, so you stop at the middle of the bridge.");
-  M(143, "You step carefully onto the Crystal Bridge. Cracks appear in the crystal under your feet, so you stop at the middle of the bridge. The rat turns tail and runs back to the far side.");
+  M(141, "You step onto the Crystal Bridge, and the cracked crystal shatters beneath your feet like thin ice.\r\n\r\nYou plunge into the Chasm. No magic works down there, and nothing can save you from the fall. You are killed on the rocks far below.");
+  M(142, "You step carefully onto the Crystal Bridge. By the time you reach the middle, cracks are spreading through the crystal under your feet, and you stop.");
+  M(143, "You step carefully onto the Crystal Bridge. By the time you reach the middle, cracks are spreading through the crystal under your feet, and you stop. The rat turns tail and runs back to the far side.");
   M(144, "You wave the Crystal Scepter over the Crystal Pedestal. With a sound like ringing bells, a Crystal Bridge appears across the Chasm.");
   M(145, "You wave the Crystal Scepter over the Crystal Pedestal. With a sound like ringing bells, a Crystal Bridge appears across the Chasm. At once a rat with something small in his mouth scurries onto the bridge from the far side and stops at the middle, waiting.");
   M(146, "You cross back to the near side of the Chasm. Behind you the cracks in the bridge grow larger.");
   M(147, "You cross to the far side of the Chasm. Behind you the cracks in the bridge grow larger.");
   M(148, "You take a running leap across the Chasm, but you fall short. You plunge into the Chasm, where no magic works and nothing can save you, and you are killed on the rocks far below.");
   M(149, "The Lizard Boots launch you high into the air. You sail across the Chasm and land safely on the other side.");
-  M(150, "The Crystal Pedestal is a waist-high column of clear crystal standing at the edge of the Chasm. Its flat top is polished as smooth as glass.");
+  M(150, "The Crystal Pedestal is a tall prism of blue crystal standing near the edge of the Chasm. It is topped by a hemisphere of crystal that glows softly from within.");
   M(151, "You wave the Crystal Scepter over the Crystal Pedestal. The Crystal Bridge shimmers brightly, and every crack in it vanishes: the bridge is built anew.");
   M(152, "You can't drop anything here! The Crystal Bridge is so smooth that anything you put down would slide off into the Chasm.");
   M(153, "The Central Depression is a round hollow in the middle of the Crystal Bridge. It is empty.");
@@ -166,14 +166,14 @@ void InitMessagesA() {
   M(157, "The Crystal Bridge is a graceful span of clear crystal across the Chasm. It is unblemished.");
   M(158, "The Crystal Bridge is a graceful span of clear crystal across the Chasm. It is covered with many small cracks.");
   M(159, "The Crystal Bridge is a graceful span of clear crystal across the Chasm. It is covered with many large cracks.");
-  M(160, "With a mighty bound of your Lizard Boots you leap across the Chasm, leaving the Ogre behind.\r\n\r\nThe Ogre roars at the edge, but he cannot make such a leap. At last he gives up and stomps back to his den.");
-  M(161, "With a mighty bound of your Lizard Boots you leap across the Chasm.\r\n\r\nThe Ogre cannot jump after you, so he runs across the Crystal Bridge instead. The crystal cracks under his weight but holds, and now he is coming after you!");
-  M(162, "With a mighty bound of your Lizard Boots you leap across the Chasm.\r\n\r\nIn a rage the Ogre stomps on the cracked Crystal Bridge until it shatters and falls into the Chasm. Then he turns away and retreats to his den.");
+  M(160, "With a mighty bound in your Lizard Boots you leap across the Chasm, leaving the Ogre behind.\r\n\r\nThe Ogre roars at the edge, but he cannot make such a leap. At last he gives up and stomps back to his den.");
+  M(161, "With a mighty bound in your Lizard Boots you leap across the Chasm.\r\n\r\nThe Ogre cannot jump after you, so he runs across the Crystal Bridge instead. The crystal cracks under his weight but holds, and now he is coming after you!");
+  M(162, "With a mighty bound in your Lizard Boots you leap across the Chasm.\r\n\r\nIn a rage the Ogre stomps on the cracked Crystal Bridge until it shatters and falls into the Chasm. Then he turns away and retreats to his den.");
   M(163, "As you step into the doorway, the Ogre charges out of his den with a roar. You flee before him and are driven back to the edge of the Chasm.");
   M(164, "You run straight into the arms of the Ogre. He crushes the life out of you.");
   M(165, "You linger here too long. The Ogre seizes you in his huge hands and kills you.");
   M(166, "The Ogre was waiting for you in the cavern. Before you can turn and run, he grabs you and kills you.");
-  M(167, "With a mighty bound of your Lizard Boots you leap across the Chasm.\r\n\r\nIn a rage the Ogre stomps on the cracked Crystal Bridge until it shatters and falls into the Chasm. He stays where he is, glaring at you across the gap.");
+  M(167, "With a mighty bound in your Lizard Boots you leap across the Chasm.\r\n\r\nIn a rage the Ogre stomps on the cracked Crystal Bridge until it shatters and falls into the Chasm. He stays where he is, glaring at you across the gap.");
   M(168, "It is a simple key carved out of Bone.");
   M(169, "The Wooden Door is made of heavy planks bound with bands of metal. Its keyhole is made of bone.");
   M(170, "The Wooden Door stands shut across the doorway, and it is locked. You cannot get through.");
@@ -235,8 +235,8 @@ void InitMessagesB() {
          "Tower.\"");
   M(205,
     "The Seer gazes into her crystal ball for a long while. At last she looks up at you and says: \"I know "
-    "why you have come. The King's Object was stolen by the Evil Wizard, and he keeps it in his Black Tower "
-    "beyond the waterfall. He is very powerful, and nobody has ever set foot in his tower without his leave.\""
+    "why you have come. The King's Object was stolen by the Evil Wizard, and he keeps it in his Black Tower, "
+    "high above the waterfall. He is very powerful, and nobody has ever set foot in his tower without his leave.\""
     "\r\n\r\n"
     "\"There is only one way in, and it is through my twin sister, the Hag. She camps at the foot of the "
     "tower and brews her foul potions there. Long ago she turned to evil, and she will never help you of her "
@@ -249,7 +249,7 @@ void InitMessagesB() {
     "\r\n\r\n"
     "She hands you a Recipe and a Bag of Holding. The bag is made of dried lizard skin and feels strangely "
     "light and soft in your hand. Then she bends over her crystal ball again, and you realize that she has "
-    "nothing more to say to you. Your Quest has led you far from the castle, and it is not over yet.");
+    "nothing more to say to you.");
   M(206,
     "You hold up the Magic Prism. The magical rays streaming from the Seer bend toward it and vanish into "
     "its crystal, which begins to glow with many colors."
@@ -290,12 +290,12 @@ void InitMessagesB() {
     "you in a corrosive liquid that eats through your robes and your skin. You are dead!");
 
   // The other Metal Plates, the gem, the window and the Chasm.
-  M(215, "The Metal Plate is a great disk of metal resting on a stone base. It gives off a soft yellow glow, and its surface is covered with magic runes.");
-  M(216, "The Metal Plate is a great disk of metal resting on a stone base. It gives off a soft red glow, and its surface is covered with magic runes.");
-  M(217, "The Metal Plate is a great disk of metal resting on a stone base. It gives off a soft brown glow, and its surface is covered with magic runes.");
-  M(218, "The Metal Plate is a great disk of metal resting on a stone base. It gives off a soft green glow, and its surface is covered with magic runes.");
-  M(219, "The Metal Plate is a great disk of metal resting on a stone base. It gives off a soft orange glow, and its surface is covered with magic runes.");
-  M(220, "The Metal Plate is a great disk of metal resting on a stone base. It gives off a soft purple glow, and its surface is covered with magic runes.");
+  M(215, "The Metal Plate is a great flat disk of metal. It gives off a soft yellow glow, and its surface is covered with magic runes.");
+  M(216, "The Metal Plate is a great flat disk of metal. It gives off a soft red glow, and its surface is covered with magic runes.");
+  M(217, "The Metal Plate is a great flat disk of metal. It gives off a soft brown glow, and its surface is covered with magic runes.");
+  M(218, "The Metal Plate is a great flat disk of metal. It gives off a soft green glow, and its surface is covered with magic runes.");
+  M(219, "The Metal Plate is a great flat disk of metal. It gives off a soft orange glow, and its surface is covered with magic runes.");
+  M(220, "The Metal Plate is a great flat disk of metal. It gives off a soft purple glow, and its surface is covered with magic runes.");
   M(221, "Don't drop stuff in the tunnel; you might lose it!");
   M(222, "You peer into the Small Hole. It is the top of a narrow shaft that drops steeply to a room below. "
          "Light and a slight draft come up from the room.");
@@ -305,8 +305,9 @@ void InitMessagesB() {
     "\r\n\r\n"
     "As you lean out over the edge, your Amulet of Light suddenly goes dark! It only glows again when you "
     "step back. The Chasm must be a no-magic zone.");
-  M(225, "This Wand of Cleansing freshens the air of a room, clearing away smoke, stench and vapors. It does "
-         "not need to be pointed at anything.");
+  M(225,
+    "The Wand of Cleansing freshens the air of a room, clearing away smoke, stench and vapors. It does "
+    "not need to be pointed at anything.");
   M(226, "You drop the Porting Gem into the Small Hole. You hear it slide and clatter all the way down the shaft "
          "into the room below.");
   M(227, "Everything around you blurs and spins. When the world settles again, you find yourself standing right "
@@ -343,7 +344,7 @@ void InitMessagesB() {
   M(242, "The Wand of Cleansing does not have to be directed at any particular object.\r\n[Just USE it.]");
   M(243, "The Magic Mirror reflects the spell back at you! The spell of death strikes you, and you fall "
          "lifeless to the floor.");
-  M(244, "A fresh breeze swirls through the room, and the air around you becomes clean and fresh.");
+  M(244, "A cool, sweet-smelling breeze swirls around you, and the air becomes clean and fresh.");
   M(245, "The Magic Mirror reflects the spell back at you, but your Amulet of Protection glows brightly and "
          "shields you from it.");
 
@@ -355,8 +356,9 @@ void InitMessagesB() {
          "where it stops.");
   M(249, "The Wand has changed color!");
   M(250, "All of the weights have changed color!");
-  M(251, "The Mushrooms are brightly colored and grow here in great numbers. They look as though they might be "
-         "edible.");
+  M(251,
+    "It is a big clump of brightly colored Mushrooms, far more than you could ever eat. They look as "
+    "though they might be edible.");
   M(252, "You eat one of the Mushrooms. Power surges through your muscles, and you feel as strong as a Giant!");
   M(253, "You eat one of the Mushrooms. A cool, clean feeling spreads through your body, and you feel cleansed "
          "of all diseases and poisons.");
@@ -518,14 +520,14 @@ void InitMessagesB() {
          "inside the band.");
   M(340,
     "You slip on the Strange Ring. At once a wild spirit possesses you! You snatch up the Lute and play a "
-    "wild song, singing at the top of your voice."
+    "frenzied song, singing at the top of your voice."
     "\r\n\r\n"
     "When the song ends you come to your senses, and you quickly take the Ring off.");
   M(341, "You slip on the Strange Ring. For a moment a wild spirit possesses you, but something vital seems to "
          "be missing, and you take the Ring off again.");
   M(342,
     "You slip on the Strange Ring. At once a wild spirit possesses you! You snatch up the Lute and play a "
-    "wild song, singing at the top of your voice."
+    "frenzied song, singing at the top of your voice."
     "\r\n\r\n"
     "When the song ends you come to your senses, and you quickly take the Ring off."
     "\r\n\r\n"
@@ -681,7 +683,7 @@ void InitMessagesC() {
     "He points to a balance scale beside him. \"We take turns putting weights on the scale, one at "
     "a time. There are weights of six colors, but you can never put two weights of the same color "
     "on the scale!\"\r\n\r\n"
-    "\"When we each have put on two weights, the scale is unlocked. If it balances, you win a "
+    "\"When we have each put two weights on, the scale is unlocked. If it balances, you win a "
     "prize... and I'll show you the secret entrance! Hee hee hee!\"\r\n\r\n"
     "\"And you get to choose who goes first!\"");
   M(408,
@@ -728,13 +730,12 @@ void InitMessagesC() {
   M(425,
     "With a pair of tongs you hold the Magic Ring in the fire of the Forge. The coating of base "
     "metal melts off and drips into the coals!");
-  M(426, "The scales are unlocked and your side sinks down. Your side is heavier! You lose!");
-  M(427, "The scales are unlocked and the Dwarf's side sinks down. His side is heavier! You lose!");
+  M(426, "The scale is unlocked and your side sinks down. Your side is heavier! You lose!");
+  M(427, "The scale is unlocked and the Dwarf's side sinks down. His side is heavier! You lose!");
   M(428,
-    "The scales are unlocked... and they balance perfectly! The Mad Dwarf stares at the scale in "
-    "disbelief.\r\n\r\n"
-    "\"No fair! You cheated!\" he screams. He tosses you a Bag of Rings as your prize and runs "
-    "off, leaving his Blanket behind.");
+    "The scale is unlocked... and it balances perfectly! The Mad Dwarf stares at it in disbelief.\r\n\r\n"
+    "\"No fair! You cheated!\" he screams. He tosses you a Bag of Rings as your prize and runs off, "
+    "leaving his Blanket behind.");
   M(429, "You unfold the Blanket and find a map of the mine sewn inside it! You tear the map out and keep it.");
   M(430, "You lift the Blanket and uncover a Trap Door set into the ground!");
   M(431, "You cannot place a weight of the same color as any weight already on the scale!");
@@ -770,29 +771,27 @@ void InitMessagesC() {
   M(452, "You can't get at it while the Dragon is in the cave.");
 
   // The amulets of Fire, Poison and Frost.
-  M(453, "It is an Amulet of Fire. It protects its wearer from fire and heat.");
+  M(453,
+    "The Amulet of Fire is a disk of red copper set with a stone that flickers like a live coal. While "
+    "it is active, it protects its wearer from fire and heat.");
   M(454,
-    "It is an Amulet of Poison. It protects its wearer from poisonous vapors, but not from poison "
-    "that has been eaten.");
-  M(455, "It is an Amulet of Frost. It protects its wearer from frost and cold.");
-  M(456, "The Amulet of Fire begins to glow. It will now protect you from fire and heat.");
-  M(457, "The Amulet of Fire stops glowing. It no longer protects you.");
-  M(458, "The Amulet of Poison begins to glow. It will now protect you from poisonous vapors.");
-  M(459, "The Amulet of Poison stops glowing. It no longer protects you.");
-  M(460, "The Amulet of Frost begins to glow. It will now protect you from frost and cold.");
-  M(461, "The Amulet of Frost stops glowing. It no longer protects you.");
+    "The Amulet of Poison is a disk of dark green jade carved with a coiled serpent. While it is active, "
+    "it protects its wearer from poisonous vapors, but not from poison that has been eaten.");
+  M(455,
+    "The Amulet of Frost is a disk of blue-white crystal that is always cold to the touch. While it is "
+    "active, it protects its wearer from frost and cold.");
+  M(456, "The Amulet of Fire begins to glow. It is now active and protects you from fire and heat.");
+  M(457, "The Amulet of Fire stops glowing. It is now inactive and no longer protects you.");
+  M(458, "The Amulet of Poison begins to glow. It is now active and protects you from poisonous vapors.");
+  M(459, "The Amulet of Poison stops glowing. It is now inactive and no longer protects you.");
+  M(460, "The Amulet of Frost begins to glow. It is now active and protects you from frost and cold.");
+  M(461, "The Amulet of Frost stops glowing. It is now inactive and no longer protects you.");
 
   // The chests, the Ornate Wall and the Evil Wizard.
   M(462, "The chest is protected by a magic shield spell. You cannot open it!");
-  M(463,
-    "You open the Red Chest. Inside is a gold coin worth 25 gold, which you add to your Pouch of "
-    "Gold.");
-  M(464,
-    "You open the Green Chest. Inside is a gold coin worth 15 gold, which you add to your Pouch "
-    "of Gold.");
-  M(465,
-    "You open the Blue Chest. Inside is a gold coin worth 10 gold, which you add to your Pouch of "
-    "Gold.");
+  M(463, "You open the Red Chest. Inside lies a single coin worth 25 gold, which you add to your Pouch of Gold.");
+  M(464, "You open the Green Chest. Inside lies a single coin worth 15 gold, which you add to your Pouch of Gold.");
+  M(465, "You open the Blue Chest. Inside lies a single coin worth 10 gold, which you add to your Pouch of Gold.");
   M(466, "A heavy metal door has sealed off the way. You cannot get through!");
   M(467, "It is a small Statuette of a black dragon, carved out of wood.");
   M(468, "The Ornate Wall is covered with carvings. In the middle of it is a niche in the shape of a Dragon.");
@@ -803,7 +802,7 @@ void InitMessagesC() {
   M(471, "The Evil Wizard wears black robes and many protective amulets. He is fast asleep.");
   M(472, "You don't want to wake him!");
   M(473, "It is an ornately decorated wooden chest.");
-  M(474, "It is an ornately carved wooden chest. A magic shield spell protects it.");
+  M(474, "It is an ornately decorated wooden chest. A magic shield spell protects it.");
   M(475, "The Fire Lizard is as big as a horse and bright red.");
   M(476, "The Frost Lizard is as big as a horse and pale blue.");
   M(477,
@@ -920,7 +919,7 @@ void InitMessagesC() {
   M(518, "It's not a good idea to drop stuff in hot lava!");
   M(519, "Better not drop stuff in the dungeon; it might be gone forever!");
   M(520, "This room has no exits! Anything you drop here you could never come back for.");
-  M(521, "A wise wizard never drops his wand, unless he has a spare one!");
+  M(521, "A wise wizard never drops his wand unless he has a spare one!");
   M(522, "Dropping stuff in these rooms without a good plan is not a smart idea!");
 
   // Later additions across the game.
@@ -953,8 +952,12 @@ void InitMessagesC() {
   M(540,
     "The Old Elf looks at the ring and shakes his head. He doesn't know what it is. \"Ask the "
     "younger Elves,\" he says.");
-  M(541, "It is a Purple Pedestal. The Statuette stands on top of it.");
-  M(542, "It is a Purple Pedestal. There is nothing on it.");
+  M(541,
+    "The Purple Pedestal is a slender column of purple marble, carved with coiling dragons. A small "
+    "Statuette stands on top of it.");
+  M(542,
+    "The Purple Pedestal is a slender column of purple marble, carved with coiling dragons. There is "
+    "nothing on top of it.");
   M(543, "You take the Statuette from the Pedestal. Loud metallic clangs ring out through the Tower!");
   M(544, "You put the Statuette back on the Pedestal. Loud metallic clangs ring out through the Tower!");
   M(545, "You quickly freeze to death!");
@@ -990,7 +993,7 @@ void InitMessagesC() {
   M(558,
     "You open the Trapdoor and climb down the ladder into the mine. The tunnels are lit, but you "
     "feel your magic fade: the mine is a no-magic zone!");
-  M(559, "The Raptor is dead! Without it, your quest may now be doomed to failure.");
+  M(559, "The Raptor is dead! Without it, your Quest may now be doomed to failure.");
 }
 
 }  // namespace
