@@ -36,7 +36,7 @@ void FaceAllSegments(int16_t facing) {
 // The facing is kept per segment, so turning round flips every one of them.
 void TurnAll() {
   for (int16_t n = LOC_TUNNEL_FIRST; n <= LOC_TUNNEL_LAST; ++n)
-    LocState[n] = static_cast<int16_t>(1 - LocState[n]);
+    LocState[n] = Kept<int16_t>(1 - LocState[n], 0, kMaxSit);
 }
 
 void TurnAround() {

@@ -79,8 +79,7 @@ void AvoidSlime(int16_t here) {
       CurLoc = NextRoom(here);
     }
     LocState[CurLoc] = SLIME_QUIET;
-    // Widened so that an edited extreme value turns without overflowing.
-    Mold().State = static_cast<int32_t>(-static_cast<int64_t>(Mold().State));
+    Mold().State = Kept<int32_t>(-int64_t{Mold().State});
   } else if (LocState[here] == SLIME_QUIET || LocState[here] == SLIME_AT_FEET) {
     TakeSmallExit(here, PreviousRoom(here), 1);
   }
@@ -131,7 +130,7 @@ void BreakOut() {
 void DoTime() {
   ObjectRec& king = Objects[OBJ_GOBLIN_KING];
   ObjectRec& bowl = Objects[OBJ_BOWL_OF_MUSHROOMS];
-  king.State = static_cast<int32_t>(static_cast<int64_t>(king.State) + 1);  // no overflow on an edited count
+  AddKept(king.State, 1);
   switch (king.State) {
     case 1: MessageNum = 363; break;
     case 2: MessageNum = 364; break;

@@ -35,7 +35,7 @@ inline constexpr std::array<Plate, 7> kPlates{{
 
 // The bag takes one more thing for good.
 void Absorb(int16_t object) {
-  Objects[OBJ_BAG_OF_HOLDING].State += 1;
+  AddKept(Objects[OBJ_BAG_OF_HOLDING].State, 1);
   Objects[object].Location = LOCATION_IN_BAG;
 }
 
@@ -119,7 +119,7 @@ void RatHoleWithCheese() {
     Objects[OBJ_RAT_HOLE].State = 1;
     Objects[OBJ_CHEESE_AND_CRACKERS].Location = 0;
     LocState[20] = 2;
-    Objects[OBJ_POUCH_OF_GOLD].Value = static_cast<int16_t>(Objects[OBJ_POUCH_OF_GOLD].Value + 25);
+    AddKept(Objects[OBJ_POUCH_OF_GOLD].Value, 25);
     MessageNum = 136;
   } else if (Objects[OBJ_RAT_HOLE].State == 1) {
     MessageNum = 137;
@@ -169,7 +169,7 @@ void Buy() {
   ObjectRec& pouch = Objects[OBJ_POUCH_OF_GOLD];
   ObjectRec& good = Objects[SelectedObject];
   if (pouch.Value >= good.Value) {
-    pouch.Value = static_cast<int16_t>(pouch.Value - good.Value);
+    AddKept(pouch.Value, -good.Value);
     good.Portability = 1;
     good.Location = LOCATION_CARRIED;
     MessageNum = 72;
@@ -200,7 +200,7 @@ void BagOnArrow() {
 
 void BagOnFairy() {
   if (Objects[OBJ_BOLD_FAIRY].State == 1) {
-    Objects[OBJ_BAG_OF_HOLDING].State += 1;
+    AddKept(Objects[OBJ_BAG_OF_HOLDING].State, 1);
     Objects[OBJ_FAIRIES].Location = 0;
     Objects[OBJ_BOLD_FAIRY].Location = LOCATION_IN_BAG;
     Objects[OBJ_BOLD_FAIRY].State = 0;

@@ -1,12 +1,28 @@
 // Small tests and effects that many rules share.
 #pragma once
 
+#include <algorithm>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 
 #include "world/numbers.h"
 #include "world/state.h"
 
 namespace qv {
+
+// A saved game may hold any value its fields can take, so a step on a field
+// is taken wide and the result kept within the field: it neither overflows
+// nor wraps round to the far end.
+template <std::integral Field>
+constexpr Field Kept(int64_t v, Field lo = std::numeric_limits<Field>::min(),
+                     Field hi = std::numeric_limits<Field>::max()) {
+  return static_cast<Field>(std::clamp<int64_t>(v, lo, hi));
+}
+template <std::integral Field>
+constexpr void AddKept(Field& field, int64_t amount) {
+  field = Kept<Field>(int64_t{field} + amount);
+}
 
 inline bool Carried(int16_t object) { return Objects[object].Location == LOCATION_CARRIED; }
 inline void Carry(int16_t object) { Objects[object].Location = LOCATION_CARRIED; }

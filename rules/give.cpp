@@ -12,7 +12,7 @@ namespace {
 
 void AddGold(int16_t amount) {
   ObjectRec& pouch = Objects[OBJ_POUCH_OF_GOLD];
-  pouch.Value = static_cast<int16_t>(pouch.Value + amount);
+  AddKept(pouch.Value, amount);
 }
 
 // A quest item handed to the Research Wizard who asked for it.
@@ -74,7 +74,7 @@ void CoinToDwarf() {
   if (Objects[OBJ_MAD_DWARF].State != 1) return;
 
   ObjectRec& weights = Objects[OBJ_SET_OF_WEIGHTS];
-  --Objects[OBJ_COPPER_COINS].State;
+  AddKept(Objects[OBJ_COPPER_COINS].State, -1);
   if (weights.Location == LOC_CAMPSITE) weights.Location = LOCATION_CARRIED;
   if (weights.Location == LOCATION_CARRIED) {
     MessageNum = 412;

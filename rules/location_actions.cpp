@@ -82,7 +82,7 @@ void DoLocationAction() {
     case 806: ChoosePlate(61); break;
     case 807: ChoosePlate(62); break;
     case 808:
-      CurLoc = static_cast<int16_t>(Objects[OBJ_MAGIC_MAP].State);
+      CurLoc = Kept<int16_t>(Objects[OBJ_MAGIC_MAP].State, 0, kMaxLoc);
       Objects[OBJ_MAGIC_MAP].State = 0;
       break;
 

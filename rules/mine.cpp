@@ -1,5 +1,6 @@
 #include "rules/mine.h"
 
+#include "rules/common.h"
 #include "world/numbers.h"
 #include "world/state.h"
 
@@ -80,8 +81,7 @@ void MineAction(int16_t code) {
 }
 
 void PullLever(int16_t lever) {
-  // Widened so that an edited extreme value flips without overflowing.
-  Objects[lever].State = static_cast<int32_t>(-static_cast<int64_t>(Objects[lever].State));
+  Objects[lever].State = Kept<int32_t>(-int64_t{Objects[lever].State});
   MessageNum = MSG_LEVER_PULLED;
 }
 

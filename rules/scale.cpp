@@ -1,5 +1,6 @@
 #include "rules/scale.h"
 
+#include "rules/common.h"
 #include "world/numbers.h"
 #include "world/random.h"
 #include "world/state.h"
@@ -22,11 +23,6 @@ int16_t Digit(int32_t state, int place) {
 
 int16_t Starter(int32_t state) { return Digit(state, 6); }
 int16_t Weight(int32_t state, int n) { return Digit(state, 5 - n); }  // n 1 to 4
-
-// Widened so that a hand-edited state near the limits wraps instead of overflowing.
-int32_t Add(int32_t state, int64_t amount) {
-  return static_cast<int32_t>(static_cast<int64_t>(state) + amount);
-}
 
 int32_t& ScaleState() { return Objects[OBJ_SET_OF_WEIGHTS].State; }
 
@@ -61,11 +57,11 @@ int32_t PlaceWeight(int32_t state, int16_t color) {
   int32_t placed = state;
   for (int n = 1; n <= 4; ++n) {
     if (Weight(state, n) == 0) {
-      placed = Add(state, kPlace[n - 1] * color);
+      placed = Kept<int32_t>(state + kPlace[n - 1] * color);
       break;
     }
   }
-  return Add(placed, 10000);
+  return Kept<int32_t>(placed + int64_t{10000});
 }
 
 int16_t DwarfChooseWeight(int32_t state) {

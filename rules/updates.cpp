@@ -92,7 +92,7 @@ void TurnEndEvents() {
     Die(165);
 
   // The purple clump's effect fades one turn at a time.
-  Objects[OBJ_PURPLE_MUSHROOMS].State -= 1;
+  AddKept(Objects[OBJ_PURPLE_MUSHROOMS].State, -1);
   if (Objects[OBJ_PURPLE_MUSHROOMS].State < 1) Objects[OBJ_PURPLE_MUSHROOMS].State = 0;
 
   // Where the Snake is sets the three places around its cave.

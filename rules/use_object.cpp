@@ -25,7 +25,7 @@ constexpr int16_t MSG_SHIELDED_CHEST = 462;
 constexpr int16_t MSG_EMPTY_CHEST = 470;
 
 void AddGold(int16_t amount) {
-  Objects[OBJ_POUCH_OF_GOLD].Value = static_cast<int16_t>(Objects[OBJ_POUCH_OF_GOLD].Value + amount);
+  AddKept(Objects[OBJ_POUCH_OF_GOLD].Value, amount);
 }
 
 // Spells glance off only while the amulet is both carried and switched on.
@@ -97,7 +97,7 @@ void TalkToResearchWizard(int16_t wizard, int16_t keyMessage, int16_t hintMessag
     MessageNum = 42;
   } else if (him.State == 0 && charm == 1) {
     him.State = 1;
-    ++Objects[OBJ_DUNGEON_KEYS].State;
+    AddKept(Objects[OBJ_DUNGEON_KEYS].State, 1);
     MessageNum = keyMessage;
   } else if (him.State == 1) {
     MessageNum = hintMessage;

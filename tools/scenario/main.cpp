@@ -1,9 +1,12 @@
 // qv-scenario [--base DIR] FILE...   |   qv-scenario --dump
-#include <cstdlib>
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <optional>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "tools/scenario/runner.h"
@@ -13,37 +16,63 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A file-system step that failed before or between the scripts: the run
+// ends with status 1 and the reason.
+int Failure(const std::string& reason) {
+  std::cerr << "qv-scenario: " << reason << '\n';
+  return 1;
+}
+
 // The runner's own base folder, removed when the run ends.
 struct TempBase {
   fs::path path;
-  TempBase() {
-    std::string tmpl = (fs::temp_directory_path() / "qv-scenario-XXXXXX").string();
+
+  bool Make(std::string& error) {
+    std::error_code ec;
+    const fs::path tmp = fs::temp_directory_path(ec);
+    if (ec) {
+      error = "cannot find a temporary folder: " + ec.message();
+      return false;
+    }
+    std::string tmpl = (tmp / "qv-scenario-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) {
-      std::cerr << "qv-scenario: cannot create a temporary folder\n";
-      std::exit(2);
+      error = "cannot make a temporary folder in " + tmp.string() + ": " + std::strerror(errno);
+      return false;
     }
     path = tmpl;
-    for (const char* sub : {"Data", "Saves", "Images"}) fs::create_directories(path / sub);
+    return true;
   }
   ~TempBase() {
+    if (path.empty()) return;
     std::error_code ec;
-    fs::current_path(fs::temp_directory_path(), ec);
+    fs::current_path(path.parent_path(), ec);
     fs::remove_all(path, ec);
   }
 };
+
+bool MakeBaseFolders(const fs::path& base, std::string& error) {
+  for (const char* sub : {"Data", "Saves", "Images"}) {
+    std::error_code ec;
+    fs::create_directories(base / sub, ec);
+    if (ec) {
+      error = "cannot make the folder " + (base / sub).string() + ": " + ec.message();
+      return false;
+    }
+  }
+  return true;
+}
 
 int Usage() {
   std::cerr << "usage: qv-scenario [--base DIR] FILE...\n       qv-scenario --dump\n";
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& args) {
+  std::string error;
+  TempBase temp;
   if (args.size() == 1 && args[0] == "--dump") {
-    TempBase base;
-    fs::current_path(base.path);
+    if (!temp.Make(error) || !MakeBaseFolders(temp.path, error)) return Failure(error);
+    fs::current_path(temp.path);
     qv::Main();
     qvs::DumpTables(std::cout);
     return 0;
@@ -60,17 +89,26 @@ int main(int argc, char** argv) {
   }
   if (files.empty()) return Usage();
   for (auto& f : files) f = fs::absolute(f);
-  std::optional<TempBase> temp;
   if (baseDir.empty()) {
-    temp.emplace();
-    baseDir = temp->path;
+    if (!temp.Make(error)) return Failure(error);
+    baseDir = temp.path;
   } else {
     baseDir = fs::absolute(baseDir);
-    for (const char* sub : {"Data", "Saves", "Images"}) fs::create_directories(baseDir / sub);
   }
+  if (!MakeBaseFolders(baseDir, error)) return Failure(error);
   int passed = 0, failed = 0;
   bool completed = true;
   for (const auto& f : files) completed = qvs::RunScript(f, baseDir, std::cout, passed, failed) && completed;
   std::cout << passed << " passed, " << failed << " failed\n";
   return completed && failed == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const fs::filesystem_error& e) {
+    return Failure(e.what());
+  }
 }

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <deque>
 #include <fstream>
-#include <iostream>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -35,10 +34,11 @@ class HeadlessScreen : public ScreenLayer {
   void DisplayObjects() override { display.DisplayObjects(); }
   void OpenMineMap() override {}
   void ShowStartUp() override {}
-  void FileWriteFailed(const std::string& reason) override { std::cerr << "qv-scenario: " << reason << '\n'; }
+  void FileWriteFailed(const std::string& reason) override { writeFailures.push_back(reason); }
 
   PlayDisplay display;
   std::optional<int16_t> shownMessage;
+  std::vector<std::string> writeFailures;  // since the line began
 };
 
 struct Token {
@@ -127,7 +127,16 @@ class Runner {
       if (tokens.empty()) continue;
       if (!started && tokens[0].text != "new") return Stop(number, "a script starts with new");
       started = true;
-      if (!Line(number, line, tokens, error)) return Stop(number, error);
+      screen_.writeFailures.clear();
+      bool ok = false;
+      try {
+        ok = Line(number, line, tokens, error);
+      } catch (const fs::filesystem_error& e) {
+        error = e.what();
+      }
+      // A game file the core failed to write is a failed check of the line.
+      for (const std::string& reason : screen_.writeFailures) Fail("the game file written", reason);
+      if (!ok) return Stop(number, error);
     }
     return true;
   }
@@ -179,12 +188,12 @@ class Runner {
     if (cmd == "expect") return Expect(t, error);
     if (cmd == "save" || cmd == "load") {
       if (!arity(1)) return false;
+      // The line expects its file to be written or read; a refusal is
+      // reported as a failed expectation and the run goes on, so the lines
+      // after it can check that nothing changed.
       const fs::path file = base_ / "Saves" / t[1].text;
-      if (cmd == "save") {
-        if (!SaveGame(file)) out_ << "line " << number << ": save failed: " << LastFileError() << '\n';
-      } else {
-        LoadGame(file);
-      }
+      if (cmd == "save" ? !SaveGame(file) : !LoadGame(file))
+        Fail(t[1].text + (cmd == "save" ? " saved" : " loaded"), LastFileError());
       // Both menu entries end by opening the play screen anew.
       screen_.display.Load();
       return true;
@@ -306,9 +315,12 @@ class Runner {
     if (ok) {
       ++passed_;
     } else {
-      ++failed_;
-      out_ << "line " << lineNumber_ << ": expected " << what << ", got " << got << '\n';
+      Fail(what, got);
     }
+  }
+  void Fail(const std::string& what, const std::string& got) {
+    ++failed_;
+    out_ << "line " << lineNumber_ << ": expected " << what << ", got " << got << '\n';
   }
 
   bool Expect(const std::vector<Token>& t, std::string& error) {

@@ -1,0 +1,48 @@
+#!/bin/sh
+# qv-scenario where a file step fails: every run must end with status 1 and
+# a line that names the reason, never with a crash or a silent success.
+# usage: scenario-failures.sh QV-SCENARIO WORK-FOLDER
+runner=$1
+work=$2
+rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
+
+printf 'new\nload missing.sav\nexpect loc 12\n' >load-missing.qvs
+printf 'new\nsave nodir/x.sav\n' >save-nodir.qvs
+printf 'new\nheading\n' >heading.qvs
+mkdir saves-file && : >saves-file/Saves
+: >base-file
+mkdir -p autosave-folder/Data/autosave.dat
+
+faults=0
+# expect NAME PATTERNS COMMAND...: the command ends with status 1 and each
+# line of PATTERNS matches a line of its output.
+expect() {
+  name=$1
+  patterns=$2
+  shift 2
+  out=$("$@" 2>&1)
+  status=$?
+  ok=$([ "$status" -eq 1 ] && echo yes)
+  while IFS= read -r pattern; do
+    printf '%s\n' "$out" | grep -Eq "$pattern" || ok=""
+  done <<END
+$patterns
+END
+  if [ -z "$ok" ]; then
+    printf '%s: status %s, output:\n%s\n\n' "$name" "$status" "$out"
+    faults=$((faults + 1))
+  fi
+}
+
+expect LoadOfAMissingFile '^line 2: expected missing\.sav loaded, got .*missing\.sav
+^1 passed, 1 failed$' "$runner" load-missing.qvs
+expect SaveIntoAMissingFolder '^line 2: expected nodir/x\.sav saved, got .*nodir
+^0 passed, 1 failed$' "$runner" save-nodir.qvs
+expect AutosaveBlockedByAFolder '^line 2: expected the game file written, got .*autosave\.dat' \
+  "$runner" --base autosave-folder heading.qvs
+expect SavesIsAFile '^qv-scenario: cannot make the folder .*/Saves: ' "$runner" --base saves-file heading.qvs
+expect BaseIsAFile '^qv-scenario: cannot make the folder .*/base-file/' "$runner" --base base-file heading.qvs
+expect NoTemporaryFolder '^qv-scenario: .*temporary folder' env TMPDIR="$work/none" "$runner" heading.qvs
+expect DumpWithoutTemporaryFolder '^qv-scenario: .*temporary folder' env TMPDIR="$work/none" "$runner" --dump
+
+[ "$faults" -eq 0 ]
