@@ -1,6 +1,8 @@
 #include "minemap/model.h"
 
+#include <cstddef>
 #include <cstdlib>
+#include <iterator>
 
 #include "rules/turn.h"
 #include "world/state.h"
@@ -57,6 +59,62 @@ int16_t AreaPictureIndex(int16_t location) {
   }
 }
 
+// The area shown at each grid position, row by row as the map is drawn;
+// 0 is rock or a tunnel.
+// clang-format off
+constexpr int16_t kAreaAtRowCol[7][7] = {
+    {64, 0,  0, 0, 73, 0, 72},  // Areas 21, 39 and 24
+    { 0, 0,  0, 0,  0, 0,  0},
+    {63, 0,  0, 0, 71, 0, 74},  // Areas 45, 42 and 51
+    { 0, 0,  0, 0,  0, 0,  0},
+    {62, 0, 65, 0, 68, 0, 70},  // Areas 33, 12, 36 and 30
+    { 0, 0,  0, 0,  0, 0,  0},
+    {61, 0, 66, 0, 67, 0, 69},  // Areas 18, 54, 27 and 48
+};
+// clang-format on
+
+// The fourteen areas 61 to 74 each once, and only where a row and a column
+// of areas cross: odd rows and odd columns.
+constexpr bool EveryAreaOnceOnACrossing() {
+  bool seen[14] = {};
+  int areas = 0;
+  for (int row = 0; row < 7; ++row)
+    for (int col = 0; col < 7; ++col) {
+      const int16_t area = kAreaAtRowCol[row][col];
+      if (area == 0) continue;
+      if (row % 2 != 0 || col % 2 != 0 || area < 61 || area > 74 || seen[area - 61]) return false;
+      seen[area - 61] = true;
+      ++areas;
+    }
+  return areas == 14;
+}
+static_assert(EveryAreaOnceOnACrossing());
+
+struct AreaLever {
+  int16_t Area;
+  int16_t Lever;
+};
+
+// The areas that hold a lever; the others have none.
+constexpr AreaLever kLeverOfArea[] = {
+    {61, OBJ_BLACK_LEVER},       // Area 18
+    {62, OBJ_RED_LEVER},         // Area 33
+    {63, OBJ_GRAY_LEVER},        // Area 45
+    {65, OBJ_YELLOW_LEVER},      // Area 12
+    {69, OBJ_LIGHT_BLUE_LEVER},  // Area 48
+    {70, OBJ_PURPLE_LEVER},      // Area 30
+    {71, OBJ_GREEN_LEVER},       // Area 42
+    {72, OBJ_DARK_BLUE_LEVER},   // Area 24
+    {73, OBJ_ORANGE_LEVER},      // Area 39
+};
+constexpr bool AreasRising() {
+  for (size_t i = 1; i < std::size(kLeverOfArea); ++i)
+    if (kLeverOfArea[i].Area <= kLeverOfArea[i - 1].Area) return false;
+  return true;
+}
+// The Black Lever and the eight coloured ones, each area once.
+static_assert(std::size(kLeverOfArea) == 9 && AreasRising());
+
 }  // namespace
 
 int16_t GGN(int16_t col, int16_t row) { return static_cast<int16_t>((row - 1) * 7 + col); }
@@ -69,23 +127,8 @@ int16_t GetCol(int16_t index) {
 }
 
 int16_t GRN(int16_t col, int16_t row) {
-  switch (col * 10 + row) {
-    case 11: return 64;
-    case 13: return 63;
-    case 15: return 62;
-    case 17: return 61;
-    case 35: return 65;
-    case 37: return 66;
-    case 51: return 73;
-    case 53: return 71;
-    case 55: return 68;
-    case 57: return 67;
-    case 71: return 72;
-    case 73: return 74;
-    case 75: return 70;
-    case 77: return 69;
-    default: return 0;
-  }
+  if (!Between(col, 1, 7) || !Between(row, 1, 7)) return 0;
+  return kAreaAtRowCol[row - 1][col - 1];
 }
 
 int16_t GIN(int16_t room) {
@@ -95,18 +138,9 @@ int16_t GIN(int16_t room) {
 }
 
 int16_t GON(int16_t room) {
-  switch (room) {
-    case 61: return OBJ_BLACK_LEVER;
-    case 62: return OBJ_RED_LEVER;
-    case 63: return OBJ_GRAY_LEVER;
-    case 65: return OBJ_YELLOW_LEVER;
-    case 69: return OBJ_LIGHT_BLUE_LEVER;
-    case 70: return OBJ_PURPLE_LEVER;
-    case 71: return OBJ_GREEN_LEVER;
-    case 72: return OBJ_DARK_BLUE_LEVER;
-    case 73: return OBJ_ORANGE_LEVER;
-    default: return 0;
-  }
+  for (const AreaLever& entry : kLeverOfArea)
+    if (entry.Area == room) return entry.Lever;
+  return 0;
 }
 
 int16_t MoveCode(int16_t from, int16_t to) {

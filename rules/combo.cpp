@@ -32,6 +32,12 @@ inline constexpr std::array<Plate, 7> kPlates{{
     {61, "The Cliff symbol is currently glowing."},
     {62, "The Tower symbol is currently glowing."},
 }};
+// A missing row would leave a plate without its sentence.
+static_assert([] {
+  for (const Plate& plate : kPlates)
+    if (plate.Symbol == nullptr) return false;
+  return true;
+}());
 
 // The bag takes one more thing for good.
 void Absorb(int16_t object) {

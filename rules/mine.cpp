@@ -14,18 +14,32 @@ constexpr int16_t MSG_TUNNEL_TRAVEL = 434;
 constexpr int16_t MSG_LEVERS_RESET = 436;
 constexpr int16_t MSG_ENTRANCE_COLLAPSES = 554;
 
-// Outcomes of the first stage besides an area or a lever number.
-constexpr int16_t kRefused = 1;
-constexpr int16_t kReset = -1;
+// Every tunnel row filled, each code leaving from its own end: area x 100
+// + the row.
+constexpr bool TunnelRowsFilled() {
+  for (const Tunnel& t : TunnelTable)
+    if (t.AreaA == 0 || t.CodeFromA / 100 != t.AreaA || t.CodeFromB / 100 != t.AreaB) return false;
+  return true;
+}
+static_assert(TunnelRowsFilled());
 
-// The far end of the tunnel the code takes, or kRefused; 0 if no tunnel row.
-int16_t TunnelOutcome(int16_t code) {
+// What an action's arm decided; at most one part is set, and MineAction
+// then acts on it.
+struct Outcome {
+  bool Refused = false;  // a lever blocks the tunnel: the player turns back
+  int16_t Area = 0;      // the far end of an open tunnel, where the player arrives
+  int16_t Lever = 0;     // the coloured lever to pull
+  bool Reset = false;    // the Black Lever has put the levers back
+};
+
+// The tunnel the code takes, open or refused; nothing if no tunnel row.
+Outcome TunnelOutcome(int16_t code) {
   for (const Tunnel& t : TunnelTable) {
     if (code != t.CodeFromA && code != t.CodeFromB) continue;
-    if (TunnelBlocked(t)) return kRefused;
-    return code == t.CodeFromA ? t.AreaB : t.AreaA;
+    if (TunnelBlocked(t)) return {.Refused = true};
+    return {.Area = code == t.CodeFromA ? t.AreaB : t.AreaA};
   }
-  return 0;
+  return {};
 }
 
 void ClimbLadder() {
@@ -49,33 +63,33 @@ void ResetLevers() {
 }
 
 void MineAction(int16_t code) {
-  int16_t r = 0;
+  Outcome outcome;
   switch (code) {
     case 6101: ClimbLadder(); break;
     case 6104:
       ResetLevers();
-      r = kReset;
+      outcome.Reset = true;
       break;
-    case 6204: r = OBJ_RED_LEVER; break;
-    case 6303: r = OBJ_GRAY_LEVER; break;
-    case 6504: r = OBJ_YELLOW_LEVER; break;
-    case 6903: r = OBJ_LIGHT_BLUE_LEVER; break;
-    case 7004: r = OBJ_PURPLE_LEVER; break;
-    case 7103: r = OBJ_GREEN_LEVER; break;
-    case 7203: r = OBJ_DARK_BLUE_LEVER; break;
-    case 7302: r = OBJ_ORANGE_LEVER; break;
+    case 6204: outcome.Lever = OBJ_RED_LEVER; break;
+    case 6303: outcome.Lever = OBJ_GRAY_LEVER; break;
+    case 6504: outcome.Lever = OBJ_YELLOW_LEVER; break;
+    case 6903: outcome.Lever = OBJ_LIGHT_BLUE_LEVER; break;
+    case 7004: outcome.Lever = OBJ_PURPLE_LEVER; break;
+    case 7103: outcome.Lever = OBJ_GREEN_LEVER; break;
+    case 7203: outcome.Lever = OBJ_DARK_BLUE_LEVER; break;
+    case 7302: outcome.Lever = OBJ_ORANGE_LEVER; break;
     case 7404: CurLoc = LOC_STRANGE_ROOM; break;
-    default: r = TunnelOutcome(code); break;
+    default: outcome = TunnelOutcome(code); break;
   }
 
-  if (r == kRefused) {
+  if (outcome.Refused) {
     MessageNum = MSG_TUNNEL_BLOCKED;
-  } else if (r >= 51 && r <= 99) {
-    CurLoc = r;
+  } else if (outcome.Area != 0) {
+    CurLoc = outcome.Area;
     MessageNum = MSG_TUNNEL_TRAVEL;
-  } else if (r >= 101) {
-    PullLever(r);
-  } else if (r == kReset) {
+  } else if (outcome.Lever != 0) {
+    PullLever(outcome.Lever);
+  } else if (outcome.Reset) {
     MessageNum = MSG_LEVERS_RESET;
   }
 }

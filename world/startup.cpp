@@ -1,3 +1,7 @@
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
 #include "world/gamefile.h"
 #include "world/restore.h"
 #include "world/screen.h"
@@ -31,15 +35,23 @@ void ClearTables() {
   EntryCounters.fill(0);
 }
 
+// The sentence shown while each counter runs, by counter slot.
+// clang-format off
+constexpr std::string_view kCounterMessages[] = {
+    "",                                                             // 0 the move number
+    "The poison burns through your veins; it will kill you soon!",  // 1 poison
+    "The Raptor is bleeding to death!",                             // 2 the Raptor bleeding
+    "The Goblin King has been poisoned! He is rapidly dying.",      // 3 the Goblin King poisoned
+    "The Snake returns to his cave.",                               // 4 the Snake's return
+    "",                                                             // 5 unused
+};
+// clang-format on
+static_assert(std::size(kCounterMessages) == kMaxCounter + 1);
+
 }  // namespace
 
 void InitCounterMessages() {
-  CounterMsg[0] = "";
-  CounterMsg[1] = "The poison burns through your veins; it will kill you soon!";
-  CounterMsg[2] = "The Raptor is bleeding to death!";
-  CounterMsg[3] = "The Goblin King has been poisoned! He is rapidly dying.";
-  CounterMsg[4] = "The Snake returns to his cave.";
-  CounterMsg[5] = "";
+  for (size_t i = 0; i < std::size(kCounterMessages); ++i) CounterMsg[i] = kCounterMessages[i];
 }
 
 void InitData() {

@@ -87,7 +87,7 @@ inline std::string VersionText;
 
 // World tables.
 inline ObjectTable Objects{};
-inline std::array<LocInfoRec, 90 + 1> LocInfo{};
+inline std::array<LocInfoRec, kMaxLoc + 1> LocInfo{};
 inline std::array<std::array<std::string, kMaxSit + 1>, kMaxLoc + 1> SitText{};
 inline std::array<std::array<std::array<std::string, kMaxAct + 1>, kMaxSit + 1>, kMaxLoc + 1> ActText{};
 inline std::array<std::string, kMaxMessages + 1> Messages{};
