@@ -37,7 +37,7 @@ void BM_WriteGameFile(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteGameFile)->Unit(benchmark::kMicrosecond);
 
-// The same bytes with one write call, fdatasync and a rename.
+// The same bytes with one write call, fdatasync, a rename and a folder sync.
 void BM_BareDurableReplace(benchmark::State& state) {
   Base base;
   const std::string text = qv::GameFileText();
@@ -49,6 +49,9 @@ void BM_BareDurableReplace(benchmark::State& state) {
     ::fdatasync(fd);
     ::close(fd);
     std::rename(tmp.c_str(), file.c_str());
+    int folder = ::open(base.path.c_str(), O_RDONLY | O_DIRECTORY);
+    ::fsync(folder);
+    ::close(folder);
   }
 }
 BENCHMARK(BM_BareDurableReplace)->Unit(benchmark::kMicrosecond);

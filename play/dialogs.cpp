@@ -1,5 +1,8 @@
 #include "play/dialogs.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace qv {
 
 namespace {
@@ -18,6 +21,28 @@ QMessageBox::Icon BoxIcon(Dialogs::Icon icon) {
   }
   return QMessageBox::NoIcon;
 }
+
+// Saving refuses a name in a folder that does not exist, as loading refuses
+// a file that does not exist; the dialog stays open for another name.
+class GameFileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (acceptMode() == AcceptSave && !files.isEmpty()) {
+      const QFileInfo chosen(files.constFirst());
+      if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
+        CurrentDialogs().Ask(this, QStringLiteral("SAVE"),
+                             QDir::toNativeSeparators(chosen.absolutePath()) +
+                                 QStringLiteral("\r\nThis folder does not exist. Choose a folder that does."),
+                             QMessageBox::Ok, Dialogs::Icon::Warning);
+        return;
+      }
+    }
+    QFileDialog::accept();
+  }
+};
 
 std::filesystem::path RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
                                     const std::filesystem::path& folder) {
@@ -51,7 +76,7 @@ void SetDialogs(Dialogs* dialogs) { g_current = dialogs ? dialogs : &g_real; }
 
 std::unique_ptr<QFileDialog> MakeGameFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
                                                 const std::filesystem::path& folder) {
-  auto dialog = std::make_unique<QFileDialog>(parent);
+  auto dialog = std::make_unique<GameFileDialog>(parent);
   // Qt's own dialog everywhere: the suffix and the overwrite question then
   // behave the same on every desktop.
   dialog->setOption(QFileDialog::DontUseNativeDialog);

@@ -32,7 +32,8 @@ Dialogs& CurrentDialogs();
 void SetDialogs(Dialogs* dialogs);
 
 // The Save and Load dialog: opens in folder, shows *.sav, adds ".sav" to a
-// name typed without it and, when saving, asks before replacing a file.
+// name typed without it and, when saving, asks before replacing a file and
+// refuses a folder that does not exist.
 std::unique_ptr<QFileDialog> MakeGameFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
                                                 const std::filesystem::path& folder);
 

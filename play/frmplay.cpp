@@ -12,6 +12,7 @@
 #include "play/game_menus.h"
 #include "play/screens.h"
 #include "rules/turn.h"
+#include "world/gamefile.h"
 #include "world/restore.h"
 #include "world/state.h"
 
@@ -46,6 +47,14 @@ void Fill(QListWidget* list, const std::vector<std::string>& rows) {
 }
 
 int16_t Row(const QListWidget* list, QListWidgetItem* item) { return static_cast<int16_t>(list->row(item) + 1); }
+
+// A save or load that failed, with the reason the game file gave.
+void TellFailure(QWidget* parent, const QString& title, const QString& what, const QString& outcome) {
+  CurrentDialogs().Ask(parent, title,
+                       what + QStringLiteral("\r\n\r\n") + QString::fromStdString(LastFileError()) +
+                           QStringLiteral("\r\n\r\n") + outcome,
+                       QMessageBox::Ok, Dialogs::Icon::Warning);
+}
 
 QString RestorePrompt(const char* question, int16_t move) {
   return QString::fromLatin1(question) + QStringLiteral("   (Move # ") + QString::number(move) +
@@ -270,16 +279,20 @@ void frmPLAY::mnuQuit_Click() {
 void frmPLAY::mnuSave_Click() {
   SavePath = AppPath / "Saves";
   const std::filesystem::path name = CurrentDialogs().SaveFileName(this, SavePath);
-  // A cancel or a failed write ends in the same redraw, without a word.
-  if (!name.empty()) SaveGame(name);
+  // A cancel ends in the redraw without a word; a failed write is told first.
+  if (!name.empty() && !SaveGame(name))
+    TellFailure(this, QStringLiteral("SAVE"), QStringLiteral("The game could not be saved:"),
+                QStringLiteral("No file was changed."));
   screens_.ReloadPlay();
 }
 
 void frmPLAY::mnuLoad_Click() {
   SavePath = AppPath / "Saves";
   const std::filesystem::path name = CurrentDialogs().OpenFileName(this, SavePath);
-  // A file that is not a whole game file changes nothing.
-  if (!name.empty()) LoadGame(name);
+  // A file that is not a whole game file changes nothing, and is told.
+  if (!name.empty() && !LoadGame(name))
+    TellFailure(this, QStringLiteral("LOAD"), QStringLiteral("The game could not be loaded:"),
+                QStringLiteral("The game in play goes on unchanged."));
   screens_.ReloadPlay();
 }
 

@@ -110,6 +110,20 @@ void Screens::FileWriteFailed(const std::string& reason) {
                        QMessageBox::Ok, Dialogs::Icon::Warning);
 }
 
+void Screens::AutoSaveUnreadable(const std::string& reason, const std::filesystem::path& keptAs,
+                                 const std::string& keepError) {
+  std::cerr << "quorvantis: " << reason << '\n';
+  const QString kept =
+      keptAs.empty()
+          ? QStringLiteral("It could not be set aside: ") + QString::fromStdString(keepError)
+          : QStringLiteral("It is kept, so that it can be mended, as\r\n") + QString::fromStdString(keptAs.string());
+  CurrentDialogs().Ask(startUp_, QStringLiteral("FILE ERROR"),
+                       QStringLiteral("The automatic save could not be read:\r\n\r\n") +
+                           QString::fromStdString(reason) + QStringLiteral("\r\n\r\n") + kept +
+                           QStringLiteral("\r\n\r\nPlay starts afresh."),
+                       QMessageBox::Ok, Dialogs::Icon::Warning);
+}
+
 void Screens::ShowPlay() {
   if (!play_) {
     Track(new frmPLAY(*this), play_);

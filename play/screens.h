@@ -32,6 +32,8 @@ class Screens : public QObject, public ScreenLayer {
   void OpenMineMap() override;
   void ShowStartUp() override;
   void FileWriteFailed(const std::string& reason) override;
+  void AutoSaveUnreadable(const std::string& reason, const std::filesystem::path& keptAs,
+                          const std::string& keepError) override;
 
   void ShowPlay();    // loads the play screen if it does not exist
   void ReloadPlay();  // closes the play screen and loads it afresh

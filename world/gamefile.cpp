@@ -4,12 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <random>
 #include <system_error>
 
 #include "world/screen.h"
@@ -25,8 +25,17 @@ bool g_autoSaveFailed = false;
 long SysWrite(int fd, const void* buf, unsigned long count) { return ::write(fd, buf, count); }
 int SysFdatasync(int fd) { return ::fdatasync(fd); }
 int SysRename(const char* from, const char* to) { return std::rename(from, to); }
+int SysSyncFolder(const char* folder) {
+  int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  int result = ::fsync(fd);
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return result;
+}
 
-constexpr FileOps kSystemOps{SysWrite, SysFdatasync, SysRename};
+constexpr FileOps kSystemOps{SysWrite, SysFdatasync, SysRename, SysSyncFolder};
 FileOps g_ops = kSystemOps;
 
 bool Fail(std::string reason) {
@@ -36,6 +45,118 @@ bool Fail(std::string reason) {
 
 std::string ErrnoText(const std::string& what, const std::filesystem::path& path) {
   return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+// Temporary files are ".qvtmp." and six letters or digits: short, so that a
+// name of any allowed length can be replaced, and easy to tell from others.
+constexpr std::string_view kTempPrefix = ".qvtmp.";
+constexpr std::string_view kTempChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t kTempSuffix = 6;
+
+// Creates a new temporary file in folder, its name in path. The mode 0666
+// is that of a plain create, so the umask (or the folder's default ACL)
+// decides what others may do with the file.
+int CreateTemporary(const std::filesystem::path& folder, std::string& path) {
+  thread_local std::minstd_rand pick{std::random_device{}()};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name(kTempPrefix);
+    for (size_t i = 0; i < kTempSuffix; ++i) name += kTempChars[pick() % kTempChars.size()];
+    path = (folder / name).string();
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+bool IsTempSuffix(std::string_view s) {
+  return s.size() == kTempSuffix && s.find_first_not_of(kTempChars) == std::string_view::npos;
+}
+
+// A file an interrupted write left: ours, or the ".<name>.XXXXXX" that
+// earlier versions made beside start.dat, autosave.dat and saved games.
+bool IsLeftover(std::string_view name, bool dataFolder) {
+  if (name.starts_with(kTempPrefix)) return IsTempSuffix(name.substr(kTempPrefix.size()));
+  if (name.size() < 2 + kTempSuffix || name[0] != '.' || name[name.size() - kTempSuffix - 1] != '.' ||
+      !IsTempSuffix(name.substr(name.size() - kTempSuffix)))
+    return false;
+  const std::string_view target = name.substr(1, name.size() - kTempSuffix - 2);
+  if (dataFolder) return target == "autosave.dat" || target == "start.dat";
+  return target.size() > 4 && target.ends_with(".sav");
+}
+
+void SweepFolder(const std::filesystem::path& folder, bool dataFolder) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_regular_file(typeError) && !it->is_symlink(typeError) &&
+        IsLeftover(it->path().filename().string(), dataFolder))
+      std::filesystem::remove(it->path(), typeError);
+  }
+}
+
+std::string TooLarge(const std::filesystem::path& fileName) {
+  return "cannot read " + fileName.string() + ": larger than a game file can be (over " +
+         std::to_string(kMaxGameFileBytes) + " bytes)";
+}
+
+// The whole content of a regular file of bounded size. The file is opened
+// without waiting and looked at before it is read, so neither a FIFO nor a
+// device nor a huge file holds the game up.
+bool ReadBytes(const std::filesystem::path& fileName, std::string& text) {
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return Fail(ErrnoText("cannot open", fileName));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return Fail(ErrnoText("cannot read", fileName));
+  if (S_ISDIR(info.st_mode)) {
+    errno = EISDIR;
+    return Fail(ErrnoText("cannot read", fileName));
+  }
+  if (!S_ISREG(info.st_mode)) return Fail("cannot read " + fileName.string() + ": not a regular file");
+  if (info.st_size > kMaxGameFileBytes) return Fail(TooLarge(fileName));
+  // One byte more than the size tells whether the file grew meanwhile.
+  text.resize(static_cast<size_t>(info.st_size) + 1);
+  size_t done = 0;
+  for (;;) {
+    if (done == text.size()) {
+      if (text.size() > static_cast<size_t>(kMaxGameFileBytes)) return Fail(TooLarge(fileName));
+      text.resize(std::min(text.size() * 2, static_cast<size_t>(kMaxGameFileBytes) + 1));
+    }
+    const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Fail(ErrnoText("cannot read", fileName));
+    }
+    done += static_cast<size_t>(n);
+  }
+  text.resize(done);
+  return true;
+}
+
+// Renames an unreadable autosave to the first free autosave.damaged*.dat
+// beside it and tells the screens. A missing file is no damage.
+void SetAsideDamaged(const std::filesystem::path& file) {
+  auto taken = [](const std::filesystem::path& p) {
+    std::error_code ec;
+    const auto type = std::filesystem::symlink_status(p, ec).type();
+    return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
+  };
+  std::error_code ec;
+  if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) return;
+  const std::string reason = g_lastError;
+  const std::filesystem::path folder = file.parent_path();
+  std::filesystem::path kept = folder / "autosave.damaged.dat";
+  for (int n = 2; taken(kept); ++n) kept = folder / ("autosave.damaged." + std::to_string(n) + ".dat");
+  if (std::rename(file.c_str(), kept.c_str()) != 0) {
+    NotifyAutoSaveUnreadable(reason, {}, std::strerror(errno));
+    return;
+  }
+  g_ops.syncFolder(folder.c_str());
+  NotifyAutoSaveUnreadable(reason, kept, {});
 }
 
 // One group of the file, as read and checked before anything reaches the state.
@@ -203,15 +324,12 @@ bool ReplaceFile(const std::filesystem::path& fileName, std::string_view text) {
   // leaves a truncated or mixed game file.
   std::filesystem::path folder = fileName.parent_path();
   if (folder.empty()) folder = ".";
-  std::string hidden = fileName.filename().string();
-  hidden.insert(0, 1, '.');
-  hidden += ".XXXXXX";
-  std::string tmpl = (folder / hidden).string();
-  int fd = ::mkstemp(tmpl.data());
+  std::string tmp;
+  int fd = CreateTemporary(folder, tmp);
   if (fd < 0) return Fail(ErrnoText("cannot create a file in", folder));
   auto abandon = [&](std::string reason) {
     ::close(fd);
-    ::unlink(tmpl.c_str());
+    ::unlink(tmp.c_str());
     return Fail(std::move(reason));
   };
   size_t done = 0;
@@ -225,29 +343,25 @@ bool ReplaceFile(const std::filesystem::path& fileName, std::string_view text) {
     done += static_cast<size_t>(n);
   }
   if (g_ops.fdatasync(fd) != 0) return abandon(ErrnoText("cannot flush", fileName));
-  ::fchmod(fd, 0644);
   if (::close(fd) != 0) {
-    ::unlink(tmpl.c_str());
+    ::unlink(tmp.c_str());
     return Fail(ErrnoText("cannot close", fileName));
   }
-  if (g_ops.rename(tmpl.c_str(), fileName.c_str()) != 0) {
+  if (g_ops.rename(tmp.c_str(), fileName.c_str()) != 0) {
     std::string reason = ErrnoText("cannot replace", fileName);
-    ::unlink(tmpl.c_str());
+    ::unlink(tmp.c_str());
     return Fail(reason);
   }
+  // The new name lives in the folder: without this a power cut may bring
+  // the old file back. Every later read already sees the new one, and some
+  // file systems cannot sync a folder, so a failure here is no failed write.
+  g_ops.syncFolder(folder.c_str());
   return true;
 }
 
 bool ReadGameFile(const std::filesystem::path& fileName) {
   std::string text;
-  {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) return Fail(ErrnoText("cannot open", fileName));
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) return Fail(ErrnoText("cannot read", fileName));
-    text = std::move(buf).str();
-  }  // closed here, whatever follows
+  if (!ReadBytes(fileName, text)) return false;  // closed in every case
   static Group groups[4];
   LineReader reader(text);
   for (Group& g : groups)
@@ -272,9 +386,19 @@ bool AutoSaveFailed() { return g_autoSaveFailed; }
 
 bool LoadAutoSave() {
   DataPath = AppPath / "Data";
-  if (!ReadGameFile(DataPath / "autosave.dat")) return false;
+  if (AutoSaveFailed()) return Fail("the newest automatic save failed; the game in memory is newer");
+  const std::filesystem::path file = DataPath / "autosave.dat";
+  if (!ReadGameFile(file)) {
+    SetAsideDamaged(file);
+    return false;
+  }
   MakeAppPathCurrent();
   return AutoSave();
+}
+
+void SweepTemporaryFiles() {
+  SweepFolder(AppPath / "Data", true);
+  SweepFolder(AppPath / "Saves", false);
 }
 
 }  // namespace qv

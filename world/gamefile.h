@@ -16,10 +16,16 @@ namespace qv {
 inline constexpr int kGroupLines = 853;
 inline constexpr int kGameFileLines = 4 * kGroupLines;
 
+// Far more than a game file ever holds; anything larger is refused unread.
+inline constexpr long kMaxGameFileBytes = 1L << 20;
+
 bool WriteGameFile(const std::filesystem::path& fileName);
 // The durable replace behind every game-file write: the bytes go to a
-// temporary file beside fileName, which is flushed and renamed over it.
+// temporary file beside fileName, which is flushed and renamed over it, and
+// the folder is synced. Once renamed the file counts as written: a folder
+// that cannot be synced does not fail it.
 bool ReplaceFile(const std::filesystem::path& fileName, std::string_view bytes);
+// Reads only a regular file of at most kMaxGameFileBytes.
 bool ReadGameFile(const std::filesystem::path& fileName);
 const std::string& LastFileError();
 
@@ -28,7 +34,11 @@ const std::string& LastFileError();
 bool SaveStartFile();
 bool AutoSave();
 // Continue: reads Data/autosave.dat and writes it again; on any failure the
-// game in memory is kept and nothing is written.
+// game in memory is kept and nothing is written. While the newest autosave
+// has failed the file is older than the game in memory and is not read. A
+// file that is there but cannot be read is renamed to a free name
+// Data/autosave.damaged*.dat, so no later write replaces it, and the
+// screen layer is told.
 bool LoadAutoSave();
 
 // True while the newest autosave of this run has failed: the game in memory
@@ -43,11 +53,16 @@ void MakeAppPathCurrent();
 // The game file's text for the current state and the three points.
 std::string GameFileText();
 
+// Removes the temporary files that interrupted writes left in Data/ and
+// Saves/ below AppPath; nothing else. Only safe before this run writes.
+void SweepTemporaryFiles();
+
 // The system calls behind the durable replace, so tests can make one fail.
 struct FileOps {
   long (*write)(int fd, const void* buf, unsigned long count);
   int (*fdatasync)(int fd);
   int (*rename)(const char* from, const char* to);
+  int (*syncFolder)(const char* folder);
 };
 FileOps& GameFileOps();       // the ones in use
 const FileOps& SystemFileOps();  // the real ones

@@ -2,6 +2,7 @@
 // while no screen layer is set, so the core runs the same without a window.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace qv {
@@ -15,6 +16,11 @@ class ScreenLayer {
   virtual void ShowStartUp() = 0;
   // A start or autosave file could not be written; play goes on.
   virtual void FileWriteFailed(const std::string& reason) = 0;
+  // Continue found Data/autosave.dat but could not read it (reason); it is
+  // kept as keptAs, or, when keptAs is empty, could not be set aside
+  // (keepError). Play goes on with the game in memory.
+  virtual void AutoSaveUnreadable(const std::string& /*reason*/, const std::filesystem::path& /*keptAs*/,
+                                  const std::string& /*keepError*/) {}
 };
 
 void SetScreenLayer(ScreenLayer* layer);  // nullptr: no screens
@@ -25,5 +31,7 @@ void NotifyDisplayObjects();
 void NotifyOpenMineMap();
 void NotifyShowStartUp();
 void NotifyFileWriteFailed(const std::string& reason);
+void NotifyAutoSaveUnreadable(const std::string& reason, const std::filesystem::path& keptAs,
+                              const std::string& keepError);
 
 }  // namespace qv

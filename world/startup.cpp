@@ -78,6 +78,12 @@ void InitData() {
 
 void Main() {
   InitData();
+  // Only at program start: later a write of this run may be under way.
+  static bool swept = false;
+  if (!swept) {
+    swept = true;
+    SweepTemporaryFiles();
+  }
   SetSafePosition();
   SetLocationEntry();
   SetLastLocation();

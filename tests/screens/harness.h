@@ -108,6 +108,7 @@ class Game {
     qv::SetDialogs(dialogs.get());
     screens = std::make_unique<qv::Screens>();
     qv::SetScreenLayer(screens.get());
+    qv::NoteAutoSaveResult(true);  // as in a fresh run
     qv::Main();
     Flush();
   }
@@ -116,6 +117,7 @@ class Game {
     if (screens) screens->CloseAll();
     Flush();
     qv::SetScreenLayer(nullptr);
+    qv::GameFileOps() = qv::SystemFileOps();
     screens.reset();
     qv::SetDialogs(nullptr);
     dialogs.reset();

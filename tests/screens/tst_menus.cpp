@@ -64,11 +64,12 @@ class MenuTest : public QObject {
   void cleanup() { game_.TearDown(); }
 
   void saveThenLoad();
-  void saveCancelledOrFailedOnlyRedraws_data();
-  void saveCancelledOrFailedOnlyRedraws();
+  void saveCancelledOrFailed_data();
+  void saveCancelledOrFailed();
   void loadThatChangesNothing_data();
   void loadThatChangesNothing();
   void gameFileDialog();
+  void saveDialogRefusesAMissingFolder();
   void gameFileDialogAsksBeforeReplacing();
   void restores_data();
   void restores();
@@ -76,6 +77,7 @@ class MenuTest : public QObject {
   void quit_data();
   void quit();
   void startUpScreenThenContinue();
+  void continueAfterAFailedAutosave();
   void helpOpensOnce();
   void creditsAndLegal();
 
@@ -132,36 +134,67 @@ void MenuTest::saveThenLoad() {
   QVERIFY(qv::Objects[10].Index > 0);  // listed among the items again
 }
 
-void MenuTest::saveCancelledOrFailedOnlyRedraws_data() {
+namespace {
+long NoSpace(int, const void*, unsigned long) {
+  errno = ENOSPC;
+  return -1;
+}
+}  // namespace
+
+void MenuTest::saveCancelledOrFailed_data() {
   QTest::addColumn<QString>("answer");  // the file name picked; empty: cancelled
-  QTest::newRow("cancelled") << QString();
-  QTest::newRow("folder missing") << QStringLiteral("no-such-folder/game.sav");
+  QTest::addColumn<bool>("diskFull");
+  QTest::addColumn<QString>("reason");  // told in the box; empty: no box
+  QTest::newRow("cancelled") << QString() << false << QString();
+  QTest::newRow("folder missing")
+      << QStringLiteral("no-such-folder/game.sav") << false
+      << QStringLiteral("cannot create a file in %1/no-such-folder: No such file or directory");
+  QTest::newRow("disk full") << QStringLiteral("Saves/game.sav") << true
+                             << QStringLiteral("cannot write %1/Saves/game.sav: No space left on device");
 }
 
-void MenuTest::saveCancelledOrFailedOnlyRedraws() {
+void MenuTest::saveCancelledOrFailed() {
   QFETCH(QString, answer);
+  QFETCH(bool, diskFull);
+  QFETCH(QString, reason);
   SetUpGameInProgress();
   QPointer<qv::frmPLAY> play = game_.OpenPlay();
   const std::string before = qv::GameFileText();
   if (!answer.isEmpty()) game_.dialogs->files = {game_.base / answer.toStdString()};
+  if (diskFull) qv::GameFileOps().write = NoSpace;
   Trigger(play, "mnuSave");
   QVERIFY(play.isNull());
   QVERIFY(game_.Play() && game_.Play()->isVisible());
-  QVERIFY(game_.dialogs->asked.empty());  // no message of any kind
   QVERIFY(fs::is_empty(game_.base / "Saves"));
   QCOMPARE(QString::fromStdString(qv::GameFileText()), QString::fromStdString(before));
+  if (reason.isEmpty()) {
+    QVERIFY(game_.dialogs->asked.empty());
+    return;
+  }
+  QCOMPARE(game_.dialogs->asked.size(), size_t{1});
+  const Asked& box = game_.dialogs->asked[0];
+  QCOMPARE(box.title, QStringLiteral("SAVE"));
+  QCOMPARE(box.text, QStringLiteral("The game could not be saved:\r\n\r\n") +
+                         reason.arg(QString::fromStdString(game_.base.string())) +
+                         QStringLiteral("\r\n\r\nNo file was changed."));
+  QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  QCOMPARE(box.icon, qv::Dialogs::Icon::Warning);
 }
 
 void MenuTest::loadThatChangesNothing_data() {
   QTest::addColumn<QString>("content");  // of the file picked; "cancel": the dialog is cancelled
-  QTest::newRow("cancelled") << QStringLiteral("cancel");
-  QTest::newRow("not a game file") << QStringLiteral("Dear diary,\r\ntoday I saved the kingdom.\r\n");
-  QTest::newRow("ends early") << QStringLiteral("12\r\n1\r\n0\r\n");
-  QTest::newRow("missing") << QString();
+  QTest::addColumn<QString>("reason");   // told in the box; empty: no box
+  QTest::newRow("cancelled") << QStringLiteral("cancel") << QString();
+  QTest::newRow("not a game file") << QStringLiteral("Dear diary,\r\ntoday I saved the kingdom.\r\n")
+                                   << QStringLiteral("%1: line 1 is not a whole number");
+  QTest::newRow("ends early") << QStringLiteral("12\r\n1\r\n0\r\n")
+                              << QStringLiteral("%1: the file ends early, after line 3");
+  QTest::newRow("missing") << QString() << QStringLiteral("cannot open %1: No such file or directory");
 }
 
 void MenuTest::loadThatChangesNothing() {
   QFETCH(QString, content);
+  QFETCH(QString, reason);
   SetUpGameInProgress();
   qv::AutoSave();
   qv::LocState[13] = 2;  // the game moved on since the last save
@@ -178,9 +211,17 @@ void MenuTest::loadThatChangesNothing() {
   Trigger(play, "mnuLoad");
   QCOMPARE(QString::fromStdString(qv::GameFileText()), QString::fromStdString(before));
   QCOMPARE(QString::fromStdString(ReadFile(game_.base / "Data" / "autosave.dat")), QString::fromStdString(autosave));
-  QVERIFY(game_.dialogs->asked.empty());
   QVERIFY(play.isNull());
   QCOMPARE(Story(game_.Play()), DescriptionView());
+  if (reason.isEmpty()) {
+    QVERIFY(game_.dialogs->asked.empty());
+    return;
+  }
+  QCOMPARE(game_.dialogs->asked.size(), size_t{1});
+  QCOMPARE(game_.dialogs->asked[0].title, QStringLiteral("LOAD"));
+  QCOMPARE(game_.dialogs->asked[0].text, QStringLiteral("The game could not be loaded:\r\n\r\n") +
+                                             reason.arg(QString::fromStdString(file.string())) +
+                                             QStringLiteral("\r\n\r\nThe game in play goes on unchanged."));
 }
 
 void MenuTest::gameFileDialog() {
@@ -203,6 +244,26 @@ void MenuTest::gameFileDialog() {
   QCOMPARE(loading->fileMode(), QFileDialog::ExistingFile);
   QCOMPARE(fs::path(loading->directory().absolutePath().toStdString()), saves);
   QCOMPARE(loading->nameFilters(), QStringList{QStringLiteral("Save Files (*.sav)")});
+}
+
+void MenuTest::saveDialogRefusesAMissingFolder() {
+  const fs::path saves = game_.base / "Saves";
+  auto dialog = qv::MakeGameFileDialog(nullptr, QFileDialog::AcceptSave, saves);
+  dialog->open();
+  dialog->selectFile(QStringLiteral("nodir/x"));
+  static_cast<QDialog*>(dialog.get())->accept();
+  QVERIFY(dialog->isVisible());  // still open for another name
+  QCOMPARE(game_.dialogs->asked.size(), size_t{1});
+  QCOMPARE(game_.dialogs->asked[0].title, QStringLiteral("SAVE"));
+  QCOMPARE(game_.dialogs->asked[0].text,
+           QString::fromStdString((saves / "nodir").string()) +
+               QStringLiteral("\r\nThis folder does not exist. Choose a folder that does."));
+  QCOMPARE(game_.dialogs->asked[0].icon, qv::Dialogs::Icon::Warning);
+
+  dialog->selectFile(QStringLiteral("x"));
+  static_cast<QDialog*>(dialog.get())->accept();
+  QCOMPARE(dialog->result(), int(QDialog::Accepted));
+  QCOMPARE(fs::path(dialog->selectedFiles().value(0).toStdString()), saves / "x.sav");
 }
 
 void MenuTest::gameFileDialogAsksBeforeReplacing() {
@@ -366,6 +427,25 @@ void MenuTest::startUpScreenThenContinue() {
   QVERIFY(!game_.screens->StartUp());
   QCOMPARE(LabelText(game_.Play(), "lblTitleBar"), QStringLiteral(" QUORVANTIS          Move  17"));
   QCOMPARE(ended.count(), 0);
+}
+
+void MenuTest::continueAfterAFailedAutosave() {
+  SetUpGameInProgress();
+  qv::frmPLAY* play = game_.OpenPlay();
+  qv::AutoSave();
+  const std::string stale = ReadFile(game_.base / "Data" / "autosave.dat");
+  qv::Counters[0] = 18;  // played on while the disk was full
+  qv::CurLoc = 14;
+  qv::GameFileOps().write = NoSpace;
+  qv::AutoSave();
+  qv::GameFileOps() = qv::SystemFileOps();
+  const std::string newer = qv::GameFileText();
+  Trigger(play, "mnuStartUp");
+  Click(Child(game_.screens->StartUp(), "cmdContinue"));
+  Flush();
+  QCOMPARE(QString::fromStdString(qv::GameFileText()), QString::fromStdString(newer));
+  QCOMPARE(ReadFile(game_.base / "Data" / "autosave.dat"), stale);
+  QCOMPARE(LabelText(game_.Play(), "lblTitleBar"), QStringLiteral(" QUORVANTIS          Move  18"));
 }
 
 void MenuTest::helpOpensOnce() {

@@ -17,6 +17,7 @@ class StartUpTest : public QObject {
   void programStartsOnTheStartUpScreen();
   void continueWithoutAutosave();
   void continueWithAutosave();
+  void continueWithDamagedAutosave();
   void newGame_data();
   void newGame();
   void exitEndsTheProgram();
@@ -65,6 +66,39 @@ void StartUpTest::continueWithAutosave() {
   QCOMPARE(QString::fromStdString(ReadFile(game_.base / "Data" / "autosave.dat")), QString::fromStdString(saved));
   QCOMPARE(LabelText(game_.Play(), "lblTitleBar"), QStringLiteral(" QUORVANTIS          Move  4"));
   QVERIFY(qv::Objects[10].Index > 0);
+}
+
+void StartUpTest::continueWithDamagedAutosave() {
+  const fs::path autosave = game_.base / "Data" / "autosave.dat";
+  const fs::path kept = game_.base / "Data" / "autosave.damaged.dat";
+  qv::CurLoc = 13;
+  qv::AutoSave();
+  std::string damaged = ReadFile(autosave);
+  damaged[0] = '?';
+  WriteFile(autosave, damaged);
+  qv::Main();  // a fresh start of the program
+  Flush();
+  Click(Child(StartUp(), "cmdContinue"));
+  Flush();
+  QCOMPARE(game_.dialogs->asked.size(), size_t{1});
+  const Asked& box = game_.dialogs->asked[0];
+  QCOMPARE(box.title, QStringLiteral("FILE ERROR"));
+  QCOMPARE(box.text, QStringLiteral("The automatic save could not be read:\r\n\r\n") +
+                         QString::fromStdString(autosave.string()) +
+                         QStringLiteral(": line 1 is not a whole number\r\n\r\nIt is kept, so that it can be "
+                                        "mended, as\r\n") +
+                         QString::fromStdString(kept.string()) + QStringLiteral("\r\n\r\nPlay starts afresh."));
+  QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  QCOMPARE(ReadFile(kept), damaged);
+  QCOMPARE(qv::CurLoc, qv::LOC_START);
+  QVERIFY(game_.Play() && game_.Play()->isVisible());
+
+  // Told once: the next Continue finds no automatic save.
+  Trigger(game_.Play(), "mnuStartUp");
+  Click(Child(StartUp(), "cmdContinue"));
+  Flush();
+  QCOMPARE(game_.dialogs->asked.size(), size_t{1});
+  QCOMPARE(ReadFile(kept), damaged);
 }
 
 void StartUpTest::newGame_data() {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "world/gamefile.h"
 #include "world/state.h"
 
 namespace qvtest {
@@ -31,6 +32,7 @@ class GameTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     base_ = tmpl;
     std::filesystem::current_path(base_);
+    qv::NoteAutoSaveResult(true);  // as in a fresh run
     qv::Main();
   }
   void TearDown() override {

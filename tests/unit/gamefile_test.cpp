@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -204,14 +207,32 @@ int FailedRename(const char*, const char*) {
   return -1;
 }
 
+FileOps SystemOpsBut(void (*change)(FileOps&)) {
+  FileOps ops = SystemFileOps();
+  change(ops);
+  return ops;
+}
+
 struct Recorder : ScreenLayer {
   void RefreshDisplay() override {}
   void DisplayObjects() override {}
   void OpenMineMap() override {}
   void ShowStartUp() override {}
   void FileWriteFailed(const std::string& reason) override { reasons.push_back(reason); }
+  void AutoSaveUnreadable(const std::string& reason, const std::filesystem::path& keptAs,
+                          const std::string&) override {
+    unreadable.push_back({reason, keptAs});
+  }
   std::vector<std::string> reasons;
+  std::vector<std::pair<std::string, std::filesystem::path>> unreadable;
 };
+
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 }  // namespace
 
 class FailingWriteTest : public GameTest, public ::testing::WithParamInterface<FileOps> {
@@ -237,12 +258,199 @@ TEST_P(FailingWriteTest, KeepsThePreviousFile) {
   EXPECT_EQ(ReadFile(file), before);
   ASSERT_EQ(screen.reasons.size(), 1u);
   EXPECT_NE(screen.reasons[0].find("autosave.dat"), std::string::npos);
-  for (const auto& entry : std::filesystem::directory_iterator(base_ / "Data"))
-    EXPECT_TRUE(entry.path().filename() == "autosave.dat" || entry.path().filename() == "start.dat")
-        << entry.path();
+  EXPECT_EQ(Names(base_ / "Data"), (std::vector<std::string>{"autosave.dat", "start.dat"}));
+
+  // The game in memory is now newer than the file: Continue keeps it.
+  const std::string newer = GameFileText();
+  EXPECT_FALSE(LoadAutoSave());
+  EXPECT_EQ(GameFileText(), newer);
+  EXPECT_EQ(ReadFile(file), before);
+  EXPECT_TRUE(screen.unreadable.empty());
+  // Until an autosave succeeds again.
+  ASSERT_TRUE(AutoSave());
+  Main();
+  ASSERT_TRUE(LoadAutoSave());
+  EXPECT_EQ(GameFileText(), newer);
 }
 
 INSTANTIATE_TEST_SUITE_P(GameFile, FailingWriteTest,
-                         ::testing::Values(FileOps{ShortThenFail, SystemFileOps().fdatasync, SystemFileOps().rename},
-                                           FileOps{SystemFileOps().write, FailedFlush, SystemFileOps().rename},
-                                           FileOps{SystemFileOps().write, SystemFileOps().fdatasync, FailedRename}));
+                         ::testing::Values(SystemOpsBut([](FileOps& o) { o.write = ShortThenFail; }),
+                                           SystemOpsBut([](FileOps& o) { o.fdatasync = FailedFlush; }),
+                                           SystemOpsBut([](FileOps& o) { o.rename = FailedRename; })),
+                         [](const auto& p) {
+                           return std::string(p.index == 0 ? "Write" : p.index == 1 ? "Flush" : "Rename");
+                         });
+
+// The folder is synced after the rename; when it cannot be, the file is
+// already in place and the write stands.
+namespace {
+std::vector<std::string> g_synced;
+std::string g_targetAtSync;
+int FailedFolderSync(const char* folder) {
+  g_synced.push_back(folder);
+  g_targetAtSync = ReadFile(std::filesystem::path(folder) / "game.sav");
+  errno = EIO;
+  return -1;
+}
+}  // namespace
+
+TEST_F(GameTest, FolderIsSyncedAfterTheRename) {
+  const auto file = base_ / "Saves" / "game.sav";
+  std::filesystem::create_directories(file.parent_path());
+  WriteFile(file, "old\r\n");
+  ChangeState();
+  g_synced.clear();
+  GameFileOps().syncFolder = FailedFolderSync;
+  const bool written = WriteGameFile(file);
+  GameFileOps() = SystemFileOps();
+  EXPECT_TRUE(written);
+  EXPECT_EQ(g_synced, std::vector<std::string>{file.parent_path().string()});
+  EXPECT_EQ(g_targetAtSync, GameFileText());
+  EXPECT_EQ(Names(file.parent_path()), std::vector<std::string>{"game.sav"});
+}
+
+TEST_F(GameTest, NamesUpToTheFileSystemLimitAreSaved) {
+  const auto saves = base_ / "Saves";
+  std::filesystem::create_directories(saves);
+  for (size_t length : {248u, 255u, 256u}) {
+    const auto file = saves / (std::string(length - 4, 'n') + ".sav");
+    const bool written = WriteGameFile(file);
+    EXPECT_EQ(written, length <= 255) << length;
+    if (written) {
+      EXPECT_EQ(ReadFile(file), GameFileText()) << length;
+    } else {
+      EXPECT_NE(LastFileError().find("cannot replace " + file.string()), std::string::npos);
+    }
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    EXPECT_TRUE(std::filesystem::is_empty(saves)) << length;  // no temporary file left
+  }
+}
+
+TEST_F(GameTest, NewFilesTakeTheUmask) {
+  const auto saves = base_ / "Saves";
+  std::filesystem::create_directories(saves);
+  const mode_t old = ::umask(0);
+  for (auto [mask, mode] : {std::pair{022, 0644}, {027, 0640}, {077, 0600}, {0, 0666}}) {
+    ::umask(static_cast<mode_t>(mask));
+    const auto file = saves / ("umask" + std::to_string(mask) + ".sav");
+    ASSERT_TRUE(WriteGameFile(file));
+    EXPECT_EQ(static_cast<int>(std::filesystem::status(file).permissions()), mode) << mask;
+  }
+  ::umask(old);
+}
+
+TEST_F(GameTest, ContinueSetsADamagedAutosaveAsideAndTellsIt) {
+  Recorder screen;
+  SetScreenLayer(&screen);
+  EXPECT_FALSE(LoadAutoSave());  // none yet: nothing to tell
+  EXPECT_TRUE(screen.unreadable.empty());
+
+  ChangeState();
+  ASSERT_TRUE(AutoSave());
+  const auto data = base_ / "Data";
+  std::string damaged = ReadFile(data / "autosave.dat");
+  damaged[0] = 'x';
+  WriteFile(data / "autosave.dat", damaged);
+  Main();
+  const std::string fresh = GameFileText();
+  EXPECT_FALSE(LoadAutoSave());
+  EXPECT_EQ(GameFileText(), fresh);
+  ASSERT_EQ(screen.unreadable.size(), 1u);
+  EXPECT_NE(screen.unreadable[0].first.find("line 1 is not a whole number"), std::string::npos);
+  EXPECT_EQ(screen.unreadable[0].second, data / "autosave.damaged.dat");
+  EXPECT_EQ(ReadFile(data / "autosave.damaged.dat"), damaged);
+  EXPECT_FALSE(std::filesystem::exists(data / "autosave.dat"));  // no write can replace it now
+
+  // Another damaged autosave keeps the first copy too.
+  WriteFile(data / "autosave.dat", "12\r\n");
+  EXPECT_FALSE(LoadAutoSave());
+  ASSERT_EQ(screen.unreadable.size(), 2u);
+  EXPECT_EQ(screen.unreadable[1].second, data / "autosave.damaged.2.dat");
+  ASSERT_TRUE(AutoSave());
+  EXPECT_EQ(ReadFile(data / "autosave.damaged.dat"), damaged);
+  EXPECT_EQ(ReadFile(data / "autosave.damaged.2.dat"), "12\r\n");
+  SetScreenLayer(nullptr);
+}
+
+// What the reader refuses before it reads a byte, and what it still takes.
+struct NotAGameFile {
+  const char* name;
+  std::filesystem::path (*make)(const std::filesystem::path& base);
+  const char* error;  // nullptr: read as a game file
+};
+
+class NotAGameFileTest : public GameTest, public ::testing::WithParamInterface<NotAGameFile> {};
+
+std::filesystem::path GameFileOfSize(const std::filesystem::path& base, size_t size) {
+  std::string text = GameFileText();
+  text.resize(size, '\n');  // lines after the game are ignored
+  WriteFile(base / "big.sav", text);
+  return base / "big.sav";
+}
+
+TEST_P(NotAGameFileTest, IsRefusedPromptly) {
+  const NotAGameFile& c = GetParam();
+  ChangeState();
+  const std::string game = GameFileText();
+  const std::filesystem::path file = c.make(base_);
+  Main();
+  const std::string before = GameFileText();
+  if (!c.error) {
+    EXPECT_TRUE(ReadGameFile(file)) << LastFileError();
+    EXPECT_EQ(GameFileText(), game);
+    return;
+  }
+  EXPECT_FALSE(ReadGameFile(file));
+  EXPECT_EQ(GameFileText(), before);
+  EXPECT_EQ(LastFileError(), "cannot read " + file.string() + ": " + c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameFile, NotAGameFileTest,
+    ::testing::Values(
+        NotAGameFile{"Fifo",
+                     [](const std::filesystem::path& base) {
+                       EXPECT_EQ(::mkfifo((base / "fifo.sav").c_str(), 0644), 0);
+                       return base / "fifo.sav";
+                     },
+                     "not a regular file"},
+        NotAGameFile{"Device", [](const std::filesystem::path&) { return std::filesystem::path("/dev/zero"); },
+                     "not a regular file"},
+        NotAGameFile{"Folder",
+                     [](const std::filesystem::path& base) {
+                       std::filesystem::create_directories(base / "folder.sav");
+                       return base / "folder.sav";
+                     },
+                     "Is a directory"},
+        NotAGameFile{"AtTheCap",
+                     [](const std::filesystem::path& base) { return GameFileOfSize(base, kMaxGameFileBytes); },
+                     nullptr},
+        NotAGameFile{"OverTheCap",
+                     [](const std::filesystem::path& base) { return GameFileOfSize(base, kMaxGameFileBytes + 1); },
+                     "larger than a game file can be (over 1048576 bytes)"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(GameTest, SweepRemovesOnlyLeftoverTemporaryFiles) {
+  const auto data = base_ / "Data";
+  const auto saves = base_ / "Saves";
+  std::filesystem::create_directories(saves);
+  for (const char* name : {".qvtmp.Q1w2E3", ".autosave.dat.AbC123", ".start.dat.x1y2z3"}) WriteFile(data / name, "1");
+  for (const char* name : {".qvtmp.A1b2C3", ".mine.sav.A1b2C3", ".a b.sav.zzzzzz"}) WriteFile(saves / name, "1");
+  // Near misses, and the pattern on what is not a plain file.
+  std::vector<std::string> keptInData = {".autosave.dat.AbC12", ".autosave.dat.AbC12!", ".other.dat.AbC123",
+                                         ".qvtmp.AbC1234", ".qvtmp.Ab-123", "autosave.dat"};
+  std::vector<std::string> keptInSaves = {".autosave.dat.AbC123", ".mine.txt.A1b2C3", ".sav.A1b2C3", "mine.sav",
+                                          "qvtmp.A1b2C3"};
+  for (const auto& name : keptInData) WriteFile(data / name, "1");
+  for (const auto& name : keptInSaves) WriteFile(saves / name, "1");
+  std::filesystem::create_symlink(data / "start.dat", data / ".qvtmp.Link00");
+  std::filesystem::create_directory(data / ".qvtmp.Folder");
+  keptInData.insert(keptInData.end(), {".qvtmp.Link00", ".qvtmp.Folder", "start.dat"});
+
+  SweepTemporaryFiles();
+  std::sort(keptInData.begin(), keptInData.end());
+  std::sort(keptInSaves.begin(), keptInSaves.end());
+  EXPECT_EQ(Names(data), keptInData);
+  EXPECT_EQ(Names(saves), keptInSaves);
+}
