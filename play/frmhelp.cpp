@@ -82,12 +82,10 @@ frmHelp::frmHelp(Screens& screens) : screens_(screens) {
   setFont(GameFont(9.75, false));
   SetBackground(this, QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
 
-  RichTextBox1 = new QPlainTextEdit(this);
+  RichTextBox1 = new WrapTextBox(this, 733);
   RichTextBox1->setObjectName("RichTextBox1");
   RichTextBox1->setGeometry(11, 10, 770, 506);
   RichTextBox1->setFont(GameFont(9.75, false));
-  RichTextBox1->setReadOnly(true);
-  RichTextBox1->setUndoRedoEnabled(false);
   RichTextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   cmdDone = new QPushButton(QStringLiteral("DONE"), this);

@@ -3,8 +3,6 @@
 
 #include "play/widgets.h"
 
-class QPlainTextEdit;
-
 namespace qv {
 
 class Screens;
@@ -20,7 +18,7 @@ class frmHelp : public Form {
   void cmdDone_Click();
 
   Screens& screens_;
-  QPlainTextEdit* RichTextBox1 = nullptr;
+  WrapTextBox* RichTextBox1 = nullptr;
   QPushButton* cmdDone = nullptr;
 };
 

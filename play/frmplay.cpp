@@ -23,13 +23,11 @@ namespace {
 constexpr QSize kClientSize(796, 579);
 const QColor kFormColour(0xC0, 0xC0, 0xC0);
 
-QListWidget* MakeList(QWidget* parent, const char* name, const QRect& rect) {
-  auto* list = new QListWidget(parent);
+ChoiceList* MakeList(QWidget* parent, const char* name, const QRect& rect) {
+  auto* list = new ChoiceList(parent);
   list->setObjectName(name);
   list->setGeometry(rect);
   list->setFont(GameFont(9.75, false));
-  list->setSortingEnabled(false);  // the rules rely on the row order
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return list;
 }
@@ -41,12 +39,13 @@ ClickLabel* CommandLabel(QWidget* parent, const char* name, const char* text, co
   return label;
 }
 
-void Fill(QListWidget* list, const std::vector<std::string>& rows) {
-  list->clear();
-  for (const std::string& row : rows) list->addItem(QString::fromStdString(row));
+// The row of lstObjects (Location above 0) or lstItems (carried) that shows
+// a chosen object, 0 if it shows none.
+int ChosenRow(int16_t object, bool carried) {
+  if (object < 1 || object > MaxObj) return 0;
+  const ObjectRec& rec = Objects[object];
+  return (carried ? rec.Location == LOCATION_CARRIED : rec.Location > 0) ? rec.Index : 0;
 }
-
-int16_t Row(const QListWidget* list, QListWidgetItem* item) { return static_cast<int16_t>(list->row(item) + 1); }
 
 // A save or load that failed, with the reason the game file gave.
 void TellFailure(QWidget* parent, const QString& title, const QString& what, const QString& outcome) {
@@ -73,6 +72,7 @@ frmPLAY::frmPLAY(Screens& screens) : screens_(screens) {
   DrawText();
   DrawActions();
   DrawObjects();
+  ShowChoices();
 }
 
 void frmPLAY::BuildControls() {
@@ -174,9 +174,9 @@ void frmPLAY::Connect() {
   connect(lblObjects, &ClickLabel::clicked, this, &frmPLAY::lblObjects_Click);
   connect(lblItems, &ClickLabel::clicked, this, &frmPLAY::lblItems_Click);
 
-  connect(lstActions, &QListWidget::itemClicked, this, &frmPLAY::lstActions_Click);
-  connect(lstObjects, &QListWidget::itemClicked, this, &frmPLAY::lstObjects_Click);
-  connect(lstItems, &QListWidget::itemClicked, this, &frmPLAY::lstItems_Click);
+  connect(lstActions, &ChoiceList::chosen, this, &frmPLAY::lstActions_Click);
+  connect(lstObjects, &ChoiceList::chosen, this, &frmPLAY::lstObjects_Click);
+  connect(lstItems, &ChoiceList::chosen, this, &frmPLAY::lstItems_Click);
 
   connect(mnuQuit, &QAction::triggered, this, &frmPLAY::mnuQuit_Click);
   connect(mnuSave, &QAction::triggered, this, &frmPLAY::mnuSave_Click);
@@ -196,11 +196,13 @@ void frmPLAY::RefreshDisplay() {
   DrawText();
   DrawActions();
   DrawObjects();
+  ShowChoices();
 }
 
 void frmPLAY::DisplayObjects() {
   display_.DisplayObjects();
   DrawObjects();
+  ShowChoices();
 }
 
 void frmPLAY::DrawText() {
@@ -209,11 +211,11 @@ void frmPLAY::DrawText() {
   rtbStory->setPlainText(ShownText(display_.Story()));
 }
 
-void frmPLAY::DrawActions() { Fill(lstActions, display_.ActionRows()); }
+void frmPLAY::DrawActions() { lstActions->SetRows(display_.ActionRows()); }
 
 void frmPLAY::DrawObjects() {
-  Fill(lstObjects, display_.ObjectRows());
-  Fill(lstItems, display_.ItemRows());
+  lstObjects->SetRows(display_.ObjectRows());
+  lstItems->SetRows(display_.ItemRows());
   const ListLayout& layout = display_.Layout();
   lstObjects->resize(lstObjects->width(), layout.objectsHeight);
   lstItems->setGeometry(lstItems->x(), layout.itemsTop, lstItems->width(), layout.itemsHeight);
@@ -223,9 +225,18 @@ void frmPLAY::DrawObjects() {
   lblUseItem->move(lblUseItem->x(), layout.useItemLabelTop);
 }
 
+// The lists highlight what the game has chosen, so the player always sees
+// what the next command will act on.
+void frmPLAY::ShowChoices() {
+  lstActions->ShowChoice(SelectedAction);
+  lstObjects->ShowChoice(ChosenRow(SelectedObject, false));
+  lstItems->ShowChoice(ChosenRow(SelectedItem, true));
+}
+
 void frmPLAY::Command(int16_t code) {
   CommandCode = code;
   MainTurnActions();
+  ShowChoices();  // also after a command that cleared the choices and redrew nothing
 }
 
 void frmPLAY::lblLocation_Click() { Command(CMD_LOCATION); }
@@ -242,29 +253,30 @@ void frmPLAY::lblObjects_Click() { Command(CMD_OBJECTS_HEADER); }
 void frmPLAY::lblItems_Click() { Command(CMD_ITEMS_HEADER); }
 void frmPLAY::lblTitleBar_Click() { screens_.ReloadPlay(); }
 
-void frmPLAY::lstActions_Click(QListWidgetItem* item) {
+void frmPLAY::lstActions_Click(int16_t row) {
   ClearSelections();
-  SelectedAction = Row(lstActions, item);
+  SelectedAction = row;
+  ShowChoices();
 }
 
-void frmPLAY::lstObjects_Click(QListWidgetItem* item) {
-  const int16_t row = Row(lstObjects, item);
+void frmPLAY::lstObjects_Click(int16_t row) {
   SelectedObject = 0;
   for (int16_t i = 1; i <= MaxObj; ++i)
     if (Objects[i].Location > 0 && Objects[i].Index == row) {
       SelectedObject = i;
       break;
     }
+  ShowChoices();
 }
 
-void frmPLAY::lstItems_Click(QListWidgetItem* item) {
-  const int16_t row = Row(lstItems, item);
+void frmPLAY::lstItems_Click(int16_t row) {
   SelectedItem = 0;
   for (int16_t i = 1; i <= MaxObj; ++i)
     if (Objects[i].Location == LOCATION_CARRIED && Objects[i].Index == row) {
       SelectedItem = i;
       break;
     }
+  ShowChoices();
 }
 
 void frmPLAY::mnuQuit_Click() {

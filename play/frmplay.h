@@ -9,8 +9,6 @@
 #include "play/widgets.h"
 
 class QAction;
-class QListWidget;
-class QListWidgetItem;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
@@ -38,6 +36,7 @@ class frmPLAY : public Form {
   void DrawText();
   void DrawActions();
   void DrawObjects();
+  void ShowChoices();
 
   // Every command label: record the command, run the turn.
   void Command(int16_t code);
@@ -55,9 +54,10 @@ class frmPLAY : public Form {
   void lblItems_Click();
   void lblTitleBar_Click();
 
-  void lstActions_Click(QListWidgetItem* item);
-  void lstObjects_Click(QListWidgetItem* item);
-  void lstItems_Click(QListWidgetItem* item);
+  // row: the 1-based row that was clicked or became current otherwise.
+  void lstActions_Click(int16_t row);
+  void lstObjects_Click(int16_t row);
+  void lstItems_Click(int16_t row);
 
   void mnuQuit_Click();
   void mnuSave_Click();
@@ -79,17 +79,17 @@ class frmPLAY : public Form {
   ClickLabel* lblLocation = nullptr;
   QPlainTextEdit* rtbStory = nullptr;
   ClickLabel* lblActions = nullptr;
-  QListWidget* lstActions = nullptr;
+  ChoiceList* lstActions = nullptr;
   ClickLabel* lblObjects = nullptr;
   ClickLabel* lblTakeObj = nullptr;
   ClickLabel* lblExamObj = nullptr;
   ClickLabel* lblUseObj = nullptr;
-  QListWidget* lstObjects = nullptr;
+  ChoiceList* lstObjects = nullptr;
   ClickLabel* lblItems = nullptr;
   ClickLabel* lblDropItem = nullptr;
   ClickLabel* lblExamItem = nullptr;
   ClickLabel* lblUseItem = nullptr;
-  QListWidget* lstItems = nullptr;
+  ChoiceList* lstItems = nullptr;
   ClickLabel* lblCombo = nullptr;
   ClickLabel* lblGive = nullptr;
 

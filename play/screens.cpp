@@ -1,5 +1,7 @@
 #include "play/screens.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <iostream>
@@ -39,6 +41,20 @@ void Screens::Track(Form* form, QPointer<Form>& slot) {
     form->deleteLater();
     CheckAnyLeftSoon();
   });
+  connect(form, &Form::windowLost, this, [this, form] { WindowLost(form); });
+}
+
+// A screen whose native window was destroyed from outside cannot be shown
+// again. Without the play or start-up screen nothing is left to play on, so
+// the program ends as EXIT ends it; the help screen and the map only close,
+// so that the next HELP or Map of Mine opens a new one.
+void Screens::WindowLost(QWidget* form) {
+  if (form == play_ || form == startUp_) {
+    MakeAppPathCurrent();
+    CloseAll();
+  } else {
+    form->close();
+  }
 }
 
 // Screens that replace one another close the old before showing the new, so
@@ -81,13 +97,23 @@ void Screens::OpenMineMap() {
 }
 
 // The map opens all the same: a cell whose picture is missing stays empty
-// but still takes clicks, and the label and buttons work as ever.
+// but still takes clicks, and the label and buttons work as ever. The box
+// names only a few files, so that it fits the screen however many are
+// missing; standard error gets every one.
 void Screens::TellMissingPictures(const QStringList& files) {
+  constexpr qsizetype kNamed = 3;
   for (const QString& file : files) std::cerr << "quorvantis: cannot read the picture " << file.toStdString() << '\n';
+  QStringList named;
+  for (qsizetype k = 0; k < files.size() && k < kNamed; ++k) named << QFileInfo(files[k]).fileName();
+  if (files.size() > kNamed) named << QStringLiteral("and %1 more").arg(files.size() - kNamed);
+  const bool one = files.size() == 1;
+  const QString folder = QDir::toNativeSeparators(QString::fromStdString(ImagePath.string()));
   CurrentDialogs().Ask(maze_, QStringLiteral("MAP OF MINE"),
-                       QStringLiteral("Some pictures of the mine map could not be read:\r\n\r\n") +
-                           files.join(QStringLiteral("\r\n")) +
-                           QStringLiteral("\r\n\r\nThe map opens without them."),
+                       QStringLiteral("The mine map could not read %1 of its pictures\r\nfrom the folder %2:\r\n\r\n")
+                               .arg(files.size())
+                               .arg(folder) +
+                           named.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\nThe map opens without ") +
+                           (one ? QStringLiteral("it.") : QStringLiteral("them.")),
                        QMessageBox::Ok, Dialogs::Icon::Warning);
 }
 

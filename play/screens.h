@@ -59,6 +59,7 @@ class Screens : public QObject, public ScreenLayer {
   template <class Form>
   void Track(Form* form, QPointer<Form>& slot);
   void CheckAnyLeftSoon();
+  void WindowLost(QWidget* form);
   void TellMissingPictures(const QStringList& files);
 
   QPointer<frmPLAY> play_;

@@ -1,12 +1,25 @@
 #include "play/widgets.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlatformSurfaceEvent>
+#include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QWindow>
+#include <algorithm>
+
+#if __has_include(<xcb/xproto.h>)
+#include <xcb/xproto.h>
+#define QV_HAVE_XCB 1
+#else
+#define QV_HAVE_XCB 0
+#endif
 
 namespace qv {
 
@@ -18,14 +31,65 @@ QFont GameFont(double points, bool bold) {
   return font;
 }
 
+namespace {
+
+// Qt on X11 hands on the X server's news that one of its windows has been
+// destroyed, but keeps the dead window as if it were still shown. Told here
+// to destroy it as well, Qt lets its form know.
+class LostWindowWatch : public QAbstractNativeEventFilter {
+ public:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+#if QV_HAVE_XCB
+    if (type != "xcb_generic_event_t") return false;
+    if ((static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
+    const xcb_window_t gone = static_cast<const xcb_destroy_notify_event_t*>(message)->window;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+      if (window->handle() && window->winId() == gone)
+        QMetaObject::invokeMethod(window, [window] { window->destroy(); }, Qt::QueuedConnection);
+#else
+    Q_UNUSED(type);
+    Q_UNUSED(message);
+#endif
+    return false;
+  }
+};
+
+}  // namespace
+
 void PrepareApplication(QApplication& app) {
+  static LostWindowWatch watch;
   app.setStyle("Fusion");
   app.setQuitOnLastWindowClosed(false);  // the screens decide when none is left
+  app.installNativeEventFilter(&watch);
+}
+
+// Qt destroys the window of every form it closes as well; any other destroy
+// came from outside.
+bool Form::event(QEvent* event) {
+  if (event->type() != QEvent::PlatformSurface) return QWidget::event(event);
+  if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated) {
+    closing_ = false;
+  } else if (!closing_) {
+    // Told once the destroy is over, and only if no new window replaced it.
+    // The form lets go of its Qt window too: closing a form whose window is
+    // gone would otherwise do nothing at all.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (windowHandle() && windowHandle()->handle()) return;
+          destroy();
+          emit windowLost();
+        },
+        Qt::QueuedConnection);
+  }
+  return QWidget::event(event);
 }
 
 void Form::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  if (event->isAccepted()) emit closed();
+  if (!event->isAccepted()) return;
+  closing_ = true;
+  emit closed();
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
@@ -39,6 +103,71 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = false;
   event->accept();
   if (click) emit clicked();
+}
+
+ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent) {
+  setSortingEnabled(false);  // the rules rely on the row order
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) emit chosen(static_cast<int16_t>(row + 1));
+  });
+  // A click on the row that is current already chooses it again.
+  connect(this, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { emit chosen(static_cast<int16_t>(row(item) + 1)); });
+}
+
+void ChoiceList::SetRows(const std::vector<std::string>& rows) {
+  const QSignalBlocker quiet(this);
+  clear();
+  for (const std::string& text : rows) addItem(QString::fromStdString(text));
+}
+
+void ChoiceList::ShowChoice(int row) {
+  const QSignalBlocker quiet(this);
+  const QModelIndex index = row >= 1 && row <= count() ? model()->index(row - 1, 0) : QModelIndex();
+  if (index.isValid()) {
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  } else {
+    selectionModel()->clearSelection();
+    selectionModel()->clearCurrentIndex();
+  }
+}
+
+// Whatever moves the current row selects it, and nothing unselects it: the
+// highlight never parts from the current row.
+QItemSelectionModel::SelectionFlags ChoiceList::selectionCommand(const QModelIndex& index, const QEvent*) const {
+  return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+}
+
+// Qt makes the first row current when a list without one gets the focus;
+// here that would choose it, so the list stays without a current row.
+void ChoiceList::focusInEvent(QFocusEvent* event) {
+  const QSignalBlocker quiet(this);
+  const bool none = !currentIndex().isValid();
+  QListWidget::focusInEvent(event);
+  if (none) selectionModel()->clearCurrentIndex();
+}
+
+WrapTextBox::WrapTextBox(QWidget* parent, int wrapWidth) : QPlainTextEdit(parent), wrapWidth_(wrapWidth) {
+  setReadOnly(true);
+  setUndoRedoEnabled(false);
+  setBackgroundRole(QPalette::Base);
+  setAutoFillBackground(true);  // the margin right of the text is the box's own blank
+}
+
+// Lines are as wide as the text area less the document margin on both sides;
+// the viewport margin takes whatever is left over.
+void WrapTextBox::resizeEvent(QResizeEvent* event) {
+  QPlainTextEdit::resizeEvent(event);
+  const int text = wrapWidth_ + 2 * qRound(document()->documentMargin());
+  const int margin = std::max(0, viewport()->width() + rightMargin_ - text);
+  if (margin == rightMargin_) return;
+  rightMargin_ = margin;
+  setViewportMargins(0, 0, margin, 0);
+  // The text is laid out again only for a resize that reports a new width,
+  // which a box not yet shown does not get for its narrowed viewport.
+  QResizeEvent narrowed(viewport()->size(), QSize());
+  QPlainTextEdit::resizeEvent(&narrowed);
 }
 
 void WrapButton::paintEvent(QPaintEvent*) {

@@ -5,8 +5,13 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRect>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 class QApplication;
 
@@ -19,11 +24,15 @@ inline constexpr const char* kFontFamily = "DejaVu Sans";
 QFont GameFont(double points, bool bold);
 
 // One look for every platform: Fusion honours the button and list colours
-// that the screens set, which some desktop styles ignore.
+// that the screens set, which some desktop styles ignore. Also watches for
+// windows that the X server destroys from outside, so that their forms hear
+// of it.
 void PrepareApplication(QApplication& app);
 
 // A top-level screen: tells its owner when it has been closed, whether by
-// the program or by the window's own close button.
+// the program or by the window's own close button, and when its native
+// window has gone from under it (destroyed by the window system, a tool or
+// the session ending), after which nothing can show it any more.
 class Form : public QWidget {
   Q_OBJECT
  public:
@@ -31,9 +40,14 @@ class Form : public QWidget {
 
  signals:
   void closed();
+  void windowLost();
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  bool closing_ = false;  // a window closed by a close is not lost
 };
 
 // A label that acts as a command: a left click on it is one command.
@@ -51,6 +65,44 @@ class ClickLabel : public QLabel {
 
  private:
   bool pressed_ = false;
+};
+
+// A list whose highlighted row is always the row the game has chosen. A row
+// that becomes current in any way (click, press and drag, arrow keys, Home,
+// End) is reported as chosen, just as a click on it is; the program then
+// shows the game's choice, and a list with nothing chosen shows no row at all.
+class ChoiceList : public QListWidget {
+  Q_OBJECT
+ public:
+  explicit ChoiceList(QWidget* parent);
+
+  void SetRows(const std::vector<std::string>& rows);
+  // Highlights row (1-based) as the current one; 0, or a row not in the
+  // list, highlights none. Reports nothing.
+  void ShowChoice(int row);
+
+ signals:
+  void chosen(int16_t row);  // 1-based
+
+ protected:
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
+  void focusInEvent(QFocusEvent* event) override;
+};
+
+// A read-only plain-text box whose lines wrap at a fixed width, whatever the
+// scroll bar takes; the rest of the box to the right of the text stays blank.
+class WrapTextBox : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  WrapTextBox(QWidget* parent, int wrapWidth);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  int wrapWidth_;
+  int rightMargin_ = 0;
 };
 
 // A push button whose caption wraps onto as many lines as it needs.

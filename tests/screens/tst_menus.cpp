@@ -3,7 +3,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QAbstractEventDispatcher>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
+
+#if __has_include(<xcb/xproto.h>)
+#include <xcb/xproto.h>
+#endif
 
 #include "play/boxes.h"
 #include "tests/screens/harness.h"
@@ -79,6 +88,9 @@ class MenuTest : public QObject {
   void startUpScreenThenContinue();
   void continueAfterAFailedAutosave();
   void helpOpensOnce();
+  void helpTextWrapsAt733();
+  void windowDestroyedFromOutside_data();
+  void windowDestroyedFromOutside();
   void creditsAndLegal();
 
  private:
@@ -468,6 +480,83 @@ void MenuTest::helpOpensOnce() {
   QVERIFY(play->isVisible());
   QCOMPARE(fs::current_path(), game_.base);
   QCOMPARE(QString::fromStdString(qv::GameFileText()), QString::fromStdString(before));
+}
+
+// Every line of the help text is laid out 733 pixels wide, and breaks where
+// the same paragraph broken alone at 733 pixels does.
+void MenuTest::helpTextWrapsAt733() {
+  Trigger(game_.OpenPlay(), "mnuHelp");
+  auto* box = Child<QPlainTextEdit>(game_.screens->Help(), "RichTextBox1");
+  QTextDocument* document = box->document();
+  int wrapped = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    document->documentLayout()->blockBoundingRect(block);  // laid out now, not when scrolled to
+    const QTextLayout* shown = block.layout();
+    QTextLayout alone(block.text(), document->defaultFont());
+    alone.setTextOption(shown->textOption());
+    alone.beginLayout();
+    for (QTextLine line = alone.createLine(); line.isValid(); line = alone.createLine()) line.setLineWidth(733);
+    alone.endLayout();
+    QCOMPARE(shown->lineCount(), alone.lineCount());
+    for (int i = 0; i < shown->lineCount(); ++i) {
+      QCOMPARE(shown->lineAt(i).width(), 733.0);
+      QCOMPARE(shown->lineAt(i).textStart(), alone.lineAt(i).textStart());
+    }
+    wrapped += shown->lineCount() > 1;
+  }
+  QVERIFY(wrapped >= 10);  // the long paragraphs all wrap
+}
+
+void MenuTest::windowDestroyedFromOutside_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<bool>("byX");  // the X server's news of it, or Qt's own destroy
+  for (const char* screen : {"play", "help", "start-up"}) {
+    QTest::addRow("%s, destroyed in Qt", screen) << screen << false;
+    QTest::addRow("%s, destroyed on the X server", screen) << screen << true;
+  }
+}
+
+// A screen whose native window goes away: without the play or start-up
+// screen the program ends as EXIT ends it; the help screen opens again.
+void MenuTest::windowDestroyedFromOutside() {
+  QFETCH(QString, screen);
+  QFETCH(bool, byX);
+  qv::frmPLAY* play = screen == "start-up" ? nullptr : game_.OpenPlay();
+  if (screen == "help") Trigger(play, "mnuHelp");
+  QWidget* form = screen == "play"   ? static_cast<QWidget*>(play)
+                  : screen == "help" ? static_cast<QWidget*>(game_.screens->Help())
+                                     : static_cast<QWidget*>(game_.screens->StartUp());
+  QVERIFY(form && form->isVisible());
+  QSignalSpy ended(game_.screens.get(), &qv::Screens::allScreensClosed);
+  fs::current_path(fs::temp_directory_path());
+
+  if (byX) {
+#if __has_include(<xcb/xproto.h>)
+    xcb_destroy_notify_event_t event{};
+    event.response_type = XCB_DESTROY_NOTIFY;
+    event.event = event.window = static_cast<xcb_window_t>(form->winId());
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
+#else
+    QSKIP("no X protocol headers in this build");
+#endif
+  } else {
+    form->windowHandle()->destroy();
+  }
+  Flush();
+  Flush();
+
+  if (screen == "help") {
+    QVERIFY(!game_.screens->Help());
+    QVERIFY(game_.Play() == play && play->isVisible());
+    Trigger(play, "mnuHelp");
+    QVERIFY(game_.screens->Help() && game_.screens->Help()->isVisible());
+    QCOMPARE(ended.count(), 0);
+  } else {
+    QVERIFY(!game_.Play() && !game_.screens->StartUp() && !game_.screens->Help());
+    QTRY_COMPARE(ended.count(), 1);
+    QCOMPARE(fs::current_path(), game_.base);
+  }
 }
 
 void MenuTest::creditsAndLegal() {

@@ -1,10 +1,13 @@
 // The mine-map screen: its window and controls, the pictures it reads and
 // shows from the levers, and the turns its clicks run while the play screen
 // waits hidden behind it.
+#include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include "minemap/frmmaze.h"
 #include "rules/mine.h"
@@ -150,7 +153,9 @@ class MineMapTest : public QObject {
   void closingEveryScreenClosesTheMap_data();
   void closingEveryScreenClosesTheMap();
   void missingPicturesAreToldAndChangeNothing();
+  void warningWithoutAnyPictureFitsTheScreen();
   void opensFromTheMapOfMine();
+  void noFocusFrameAfterTheReturn();
 
  private:
   // The play screen as the game shows it, then the map opened in an area.
@@ -511,6 +516,7 @@ void MineMapTest::missingPicturesAreToldAndChangeNothing() {
   QCOMPARE(box.title, QStringLiteral("MAP OF MINE"));
   QCOMPARE(box.buttons, QMessageBox::Ok);
   QCOMPARE(box.icon, qv::Dialogs::Icon::Warning);
+  QVERIFY(box.text.contains(QStringLiteral("2 of its pictures")));
   QVERIFY(box.text.contains(QStringLiteral("QV_AREA_18.bmp")));
   QVERIFY(box.text.contains(QStringLiteral("QV_HTO_White.bmp")));
   QVERIFY(!box.text.contains(QStringLiteral("QV_AREA_12.bmp")));
@@ -538,6 +544,43 @@ void MineMapTest::missingPicturesAreToldAndChangeNothing() {
   QVERIFY(Shows(43, Areas(2)));
 }
 
+// Without the Images folder all 44 pictures are missing: the warning counts
+// them, names the folder and a few files, and the real box, OK button and
+// all, fits the 800 x 600 screen the game is laid out for.
+void MineMapTest::warningWithoutAnyPictureFitsTheScreen() {
+  fs::remove_all(game_.base / "Images");
+  game_.OpenPlay();
+  qv::CurLoc = 61;
+  qv::SetDialogs(nullptr);  // the program's own boxes
+  QString text;
+  QRect box;
+  QRect ok;
+  QTimer::singleShot(0, this, [&] {
+    auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(shown != nullptr);
+    text = shown->text();
+    box = shown->frameGeometry();
+    QAbstractButton* button = shown->button(QMessageBox::Ok);
+    ok = QRect(button->mapTo(shown, QPoint(0, 0)), button->size());
+    button->click();
+  });
+  qv::NotifyOpenMineMap();
+  qv::SetDialogs(game_.dialogs.get());
+  Flush();
+
+  QVERIFY(!text.isEmpty());
+  QVERIFY2(box.width() <= 800 && box.height() <= 600,
+           qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
+  QVERIFY(QRect(QPoint(0, 0), box.size()).contains(ok));
+  QVERIFY2(text.contains(QStringLiteral("44 of its pictures")), qPrintable(text));
+  QVERIFY2(text.contains(QDir::toNativeSeparators(QString::fromStdString((game_.base / "Images").string()))),
+           qPrintable(text));
+  int named = 0;
+  for (const HolderFile& h : kHolderFiles) named += text.contains(QString::fromLatin1(h.file));
+  QVERIFY2(named >= 1 && named <= 5, qPrintable(text));
+  QCOMPARE(game_.screens->MineMap()->MissingPictures().size(), 44);
+}
+
 // The rules open the map when the Map of Mine is used in the mine.
 void MineMapTest::opensFromTheMapOfMine() {
   QV_REQUIRE_TURN_CYCLE();
@@ -555,6 +598,39 @@ void MineMapTest::opensFromTheMapOfMine() {
   QVERIFY(game_.screens->MineMap()->isVisible());
   QVERIFY(game_.Play() == play_ && !play_->isVisible());
   QCOMPARE(Marker(), QPoint(91, 415));
+}
+
+// The Map of Mine is chosen and used in the item list, which keeps the focus
+// while the map is open; back on the play screen nothing is chosen, and no
+// list marks a row as current, the focused one included.
+void MineMapTest::noFocusFrameAfterTheReturn() {
+  QV_REQUIRE_TURN_CYCLE();
+  constexpr int16_t kMapOfMine = 78;
+  qv::ResetLevers();
+  qv::CurLoc = 61;
+  qv::PrevLoc = 61;
+  qv::Objects[kMapOfMine].Location = qv::LOCATION_CARRIED;
+  play_ = game_.OpenPlay();
+  QVERIFY(QTest::qWaitForWindowActive(play_));
+  auto* items = Child<QListWidget>(play_, "lstItems");
+  const int row = qv::Objects[kMapOfMine].Index - 1;
+  QVERIFY(row > 0);  // so that a frame on the first row is a stray one
+  ClickRow(items, row);
+  QCOMPARE(qv::SelectedItem, kMapOfMine);
+  QVERIFY(items->hasFocus());
+  Click(Child(play_, "lblUseItem"));
+  Flush();
+  if (!game_.screens->MineMap()) QSKIP("USE / WEAR of the Map of Mine does not open the map in this build");
+  Click(Child(game_.screens->MineMap(), "cmdBack"));
+  Flush();
+  QVERIFY(QTest::qWaitForWindowActive(play_));
+
+  QVERIFY(items->hasFocus());
+  QCOMPARE(qv::SelectedItem, int16_t{0});
+  for (const char* name : {"lstActions", "lstObjects", "lstItems"}) {
+    auto* list = Child<QListWidget>(play_, name);
+    QVERIFY2(list->currentRow() == -1 && list->selectedItems().isEmpty(), name);
+  }
 }
 
 QV_SCREEN_TEST_MAIN(MineMapTest)

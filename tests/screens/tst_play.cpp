@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QPlainTextEdit>
+#include <functional>
 #include <iostream>
 
 #include "play/display.h"
@@ -36,6 +37,46 @@ void Place(int16_t n, int16_t location, int16_t portability) {
   qv::Objects[n].Portability = portability;
 }
 
+// Whether each list highlights exactly what the game has chosen, row and
+// current row alike, and nothing while nothing is chosen; empty when it does.
+QString HighlightOffChoice(qv::frmPLAY* play) {
+  // The choice each row stands for, found as a click finds it.
+  const auto objectAt = [](int row, bool carried) -> int16_t {
+    for (int16_t i = 1; i <= qv::MaxObj; ++i)
+      if ((carried ? qv::Objects[i].Location == qv::LOCATION_CARRIED : qv::Objects[i].Location > 0) &&
+          qv::Objects[i].Index == row)
+        return i;
+    return 0;
+  };
+  struct Shown {
+    const char* list;
+    int16_t chosen;
+    std::function<int16_t(int)> at;  // 1-based row -> choice
+  };
+  const Shown lists[] = {
+      {"lstActions", qv::SelectedAction, [](int row) { return static_cast<int16_t>(row); }},
+      {"lstObjects", qv::SelectedObject, [&](int row) { return objectAt(row, false); }},
+      {"lstItems", qv::SelectedItem, [&](int row) { return objectAt(row, true); }},
+  };
+  QString faults;
+  for (const Shown& shown : lists) {
+    auto* list = Child<QListWidget>(play, shown.list);
+    QList<int> highlighted;
+    for (QListWidgetItem* item : list->selectedItems()) highlighted << list->row(item) + 1;
+    const int current = list->currentRow() + 1;
+    const bool right = shown.chosen == 0
+                           ? highlighted.isEmpty() && current == 0
+                           : highlighted == QList<int>{current} && shown.at(current) == shown.chosen;
+    if (!right)
+      faults += QStringLiteral("%1: chosen %2, highlighted %3, current row %4; ")
+                    .arg(shown.list)
+                    .arg(shown.chosen)
+                    .arg(highlighted.isEmpty() ? QStringLiteral("none") : QString::number(highlighted.value(0)))
+                    .arg(current);
+  }
+  return faults;
+}
+
 const QString kHereView = QStringLiteral(
     "DESCRIPTION:  \nA bare room of white stone.\n\nCURRENT SITUATION:  \nNothing stirs.");
 
@@ -52,6 +93,8 @@ class PlayTest : public QObject {
   void redrawReplacesTheStoryWhole();
   void listRowsChooseByIndex();
   void actionRowClearsTheOtherChoices();
+  void highlightIsTheChoice_data();
+  void highlightIsTheChoice();
   void commandLabels_data();
   void commandLabels();
   void turnByClickingARowAndTheHeading();
@@ -173,6 +216,81 @@ void PlayTest::actionRowClearsTheOtherChoices() {
   ClickRow(Child<QListWidget>(play, "lstObjects"), 0);
   QCOMPARE(qv::SelectedAction, int16_t{2});
   QCOMPARE(qv::SelectedObject, int16_t{30});
+}
+
+void PlayTest::highlightIsTheChoice_data() {
+  QTest::addColumn<QString>("list");
+  QTest::addColumn<QString>("means");
+  QTest::addColumn<int>("row");  // the row chosen in the end, 0 for none
+  for (const char* list : {"lstActions", "lstObjects", "lstItems"}) {
+    QTest::addRow("%s, click", list) << list << "click" << 2;
+    QTest::addRow("%s, arrow keys", list) << list << "keys" << 3;
+    QTest::addRow("%s, press and drag", list) << list << "drag" << 3;
+    QTest::addRow("%s, command without an outcome", list) << list << "command" << 0;
+  }
+}
+
+void PlayTest::highlightIsTheChoice() {
+  QFETCH(QString, list);
+  QFETCH(QString, means);
+  QFETCH(int, row);
+  SetUpHere();
+  qv::ActText[kHere][0][7] = "Wait";
+  Place(30, kHere, 0);
+  Place(2, kHere, 1);
+  Place(3, kHere, 1);
+  Place(11, qv::LOCATION_CARRIED, 2);
+  Place(10, qv::LOCATION_CARRIED, 1);
+  Place(12, qv::LOCATION_CARRIED, 1);
+  qv::frmPLAY* play = game_.OpenPlay();
+  auto* shown = Child<QListWidget>(play, list.toLatin1().constData());
+  QCOMPARE(shown->count(), 3);
+  const auto centre = [shown](int r) { return shown->visualItemRect(shown->item(r)).center(); };
+#define CHECK(step)                                                                           \
+  do {                                                                                        \
+    const QString faults = HighlightOffChoice(play);                                          \
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("after %1: %2").arg(step, faults))); \
+  } while (false)
+
+  CHECK("the opening");
+  // A choice in each of the other lists first, so that what one list does
+  // to the others' choices shows too.
+  for (const char* other : {"lstActions", "lstObjects", "lstItems"})
+    if (list != other) ClickRow(Child<QListWidget>(play, other), 0);
+  CHECK("the other lists' choices");
+
+  if (means == "click") {
+    ClickRow(shown, 1);
+    CHECK("the click");
+  } else if (means == "keys") {
+    ClickRow(shown, 0);
+    for (auto [key, name] : {std::pair{Qt::Key_Down, "Down"}, {Qt::Key_Down, "Down"}, {Qt::Key_Home, "Home"},
+                             {Qt::Key_End, "End"}}) {
+      QTest::keyClick(shown, key);
+      CHECK(name);
+    }
+  } else if (means == "drag") {
+    QTest::mousePress(shown->viewport(), Qt::LeftButton, {}, centre(0));
+    CHECK("the press");
+    QTest::mouseMove(shown->viewport(), centre(1));
+    QTest::mouseMove(shown->viewport(), centre(2));
+    CHECK("the drag");
+    QTest::mouseRelease(shown->viewport(), Qt::LeftButton, {}, centre(2));
+    CHECK("the release");
+  } else {
+    QV_REQUIRE_TURN_CYCLE();
+    ClickRow(shown, 1);
+    CHECK("the click");
+    Click(Child(play, "lblItems"));  // a heading: no rule, no outcome
+    QCOMPARE(qv::MessageNum, int16_t{0});
+    CHECK("the command");
+  }
+  const int16_t chosen = list == "lstActions"   ? qv::SelectedAction
+                         : list == "lstObjects" ? qv::SelectedObject
+                                                : qv::SelectedItem;
+  QCOMPARE(shown->currentRow() + 1, row);
+  QCOMPARE(chosen != 0, row != 0);
+#undef CHECK
 }
 
 void PlayTest::commandLabels_data() {
