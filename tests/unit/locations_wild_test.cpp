@@ -132,10 +132,9 @@ TEST_F(GameTest, HiveSwarmSentenceHasTwoParagraphs) {
   EXPECT_LT(brk + 4, t.size());
 }
 
-// The Musty Room opens with the Dirty Room's sentence; both halves of the
-// table must agree once they are together.
+// The Musty Room opens with the Dirty Room's sentence.
 TEST_F(GameTest, MustyRoomRepeatsTheDirtyRoomSlimeSentence) {
-  if (SitText[43][0].empty()) GTEST_SKIP() << "Dirty Room texts not filled yet";
+  ASSERT_FALSE(SitText[43][0].empty());
   EXPECT_EQ(SitText[45][0].rfind(SitText[43][0], 0), 0u);
   EXPECT_GT(SitText[45][0].size(), SitText[43][0].size());
 }
@@ -151,7 +150,7 @@ TEST_F(GameTest, WholeTableIsFilled) {
       if (rows > 0) ++lists;
     }
   }
-  if (titles != 82) GTEST_SKIP() << "only " << titles << " locations filled so far";
+  EXPECT_EQ(titles, 82);
   EXPECT_EQ(sentences, 160);
   EXPECT_EQ(actions, 360);
   EXPECT_EQ(lists, 159);

@@ -17,7 +17,6 @@ int CountOf(const std::string& text, const std::string& piece) {
 
 }  // namespace
 
-// Needs all three parts of the table; enable once they are together.
 TEST_F(GameTest, EveryNumberUpTo559HoldsATextExceptTheUnusedSlots) {
   int filled = 0;
   for (int n = 0; n <= kMaxMessages; ++n) {

@@ -4,19 +4,15 @@
 using namespace qv;
 using qvtest::GameTest;
 
-TEST_F(GameTest, StartStateAfterMain) {
-  EXPECT_EQ(CurLoc, LOC_START);
-  EXPECT_EQ(PrevLoc, LOC_START);
-  EXPECT_EQ(Counters, (CounterTable{1, 0, 0, 0, 0, 0}));
-  for (int16_t s : LocState) EXPECT_EQ(s, 0);
-  EXPECT_EQ(TitleText, "QUORVANTIS");
-  EXPECT_EQ(GameTitle, "QUORVANTIS");
-  EXPECT_EQ(VersionText, "1.0");
+// Main plays in the current folder and leaves the fresh game in start.dat.
+TEST_F(GameTest, MainSetsTheBaseFolderAndWritesTheStartFile) {
   EXPECT_EQ(AppPath, std::filesystem::current_path());
-  EXPECT_EQ(MaxLoc, 90);
-  EXPECT_EQ(MaxObj, 150);
-  EXPECT_EQ(MaxMessages, 560);
-  EXPECT_TRUE(std::filesystem::exists(base_ / "Data" / "start.dat"));
+  EXPECT_EQ(qvtest::ReadFile(base_ / "Data" / "start.dat"), GameFileText());
+}
+
+// The story adds the text of every running counter; the move counter (0)
+// always runs, so its slot holds none.
+TEST_F(GameTest, CounterMessagesAfterMain) {
   EXPECT_EQ(CounterMsg[2], "The Raptor is bleeding to death!");
   EXPECT_FALSE(CounterMsg[1].empty());
   EXPECT_TRUE(CounterMsg[0].empty());

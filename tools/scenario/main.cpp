@@ -1,4 +1,4 @@
-// qv-scenario [--base DIR] FILE...   |   qv-scenario --dump
+// qv-scenario [--base DIR] FILE...  |  qv-scenario --make-save DIFF OUT  |  qv-scenario --dump
 #include <stdlib.h>
 
 #include <cerrno>
@@ -63,18 +63,31 @@ bool MakeBaseFolders(const fs::path& base, std::string& error) {
 }
 
 int Usage() {
-  std::cerr << "usage: qv-scenario [--base DIR] FILE...\n       qv-scenario --dump\n";
+  std::cerr << "usage: qv-scenario [--base DIR] FILE...\n       qv-scenario --make-save DIFF OUT\n"
+               "       qv-scenario --dump\n";
   return 2;
+}
+
+// A fresh game of Main in the runner's own base folder.
+bool FreshGame(TempBase& temp, std::string& error) {
+  if (!temp.Make(error) || !MakeBaseFolders(temp.path, error)) return false;
+  fs::current_path(temp.path);
+  qv::Main();
+  return true;
 }
 
 int Run(const std::vector<std::string>& args) {
   std::string error;
   TempBase temp;
   if (args.size() == 1 && args[0] == "--dump") {
-    if (!temp.Make(error) || !MakeBaseFolders(temp.path, error)) return Failure(error);
-    fs::current_path(temp.path);
-    qv::Main();
+    if (!FreshGame(temp, error)) return Failure(error);
     qvs::DumpTables(std::cout);
+    return 0;
+  }
+  if (!args.empty() && args[0] == "--make-save") {
+    if (args.size() != 3) return Usage();
+    const fs::path diff = fs::absolute(args[1]), out = fs::absolute(args[2]);
+    if (!FreshGame(temp, error) || !qvs::MakeSave(diff, out, error)) return Failure(error);
     return 0;
   }
   fs::path baseDir;

@@ -1,6 +1,5 @@
 #include "tools/scenario/runner.h"
 
-#include <charconv>
 #include <deque>
 #include <fstream>
 #include <optional>
@@ -10,6 +9,7 @@
 #include "play/display.h"
 #include "play/game_menus.h"
 #include "rules/turn.h"
+#include "tools/scenario/script.h"
 #include "world/gamefile.h"
 #include "world/random.h"
 #include "world/restore.h"
@@ -40,57 +40,6 @@ class HeadlessScreen : public ScreenLayer {
   std::optional<int16_t> shownMessage;
   std::vector<std::string> writeFailures;  // since the line began
 };
-
-struct Token {
-  std::string text;
-  bool quoted = false;
-};
-
-// Splits a line into blank-separated tokens; "..." is one token with C
-// escapes; # outside quotes starts a comment.
-bool Tokenize(const std::string& line, std::vector<Token>& out, std::string& error) {
-  size_t i = 0;
-  while (i < line.size()) {
-    char c = line[i];
-    if (c == ' ' || c == '\t' || c == '\r') {
-      ++i;
-    } else if (c == '#') {
-      break;
-    } else if (c == '"') {
-      Token t{"", true};
-      ++i;
-      bool closed = false;
-      while (i < line.size()) {
-        char d = line[i++];
-        if (d == '"') {
-          closed = true;
-          break;
-        }
-        if (d == '\\' && i < line.size()) {
-          char e = line[i++];
-          d = e == 'r' ? '\r' : e == 'n' ? '\n' : e == 't' ? '\t' : e;
-        }
-        t.text += d;
-      }
-      if (!closed) {
-        error = "unclosed quotation mark";
-        return false;
-      }
-      out.push_back(std::move(t));
-    } else {
-      Token t;
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') t.text += line[i++];
-      out.push_back(std::move(t));
-    }
-  }
-  return true;
-}
-
-bool ToNumber(const Token& t, long& v) {
-  if (t.quoted || t.text.empty()) return false;
-  auto res = std::from_chars(t.text.data(), t.text.data() + t.text.size(), v);
-  return res.ec == std::errc() && res.ptr == t.text.data() + t.text.size();
-}
 
 class Runner {
  public:
@@ -328,11 +277,21 @@ class Runner {
       error = "expect what?";
       return false;
     }
+    const std::string what = Join(t, 1);
+    Slot slot;
+    long want = 0;
+    switch (FindSlot(t, 1, PlayState(), "expect ", slot, want, error)) {
+      case SlotLine::kError: return false;
+      case SlotLine::kFound:
+        Check(slot.Get() == want, what, slot.label + " " + std::to_string(slot.Get()));
+        return true;
+      case SlotLine::kNone: break;
+    }
     const std::string& kind = t[1].text;
     std::vector<long> n;
     for (size_t i = 2; i < t.size(); ++i) {
       long v = 0;
-      if (kind == "story" || (kind == "object" && i == 3)) {
+      if (kind == "story") {
         n.push_back(0);
         continue;
       }
@@ -344,21 +303,10 @@ class Runner {
     }
     auto need = [&](size_t count) {
       if (n.size() == count) return true;
-      error = "expect " + kind + " takes " + std::to_string(count) + " value" + (count == 1 ? "" : "s");
+      error = TakesValues("expect " + kind, count);
       return false;
     };
-    auto object = [&](long o) -> const ObjectRec* {
-      if (o < 0 || o > MaxObj) {
-        error = "no object " + std::to_string(o);
-        return nullptr;
-      }
-      return &Objects[o];
-    };
-    const std::string what = Join(t, 1);
-    if (kind == "loc") {
-      if (!need(1)) return false;
-      Check(CurLoc == n[0], what, "loc " + std::to_string(CurLoc));
-    } else if (kind == "msg") {
+    if (kind == "msg") {
       if (!need(1)) return false;
       Check(lastMessage_ == n[0], what, "msg " + std::to_string(lastMessage_));
     } else if (kind == "story") {
@@ -367,40 +315,12 @@ class Runner {
       Check(story.find(t[2].text) != std::string::npos, what, "story " + Quoted(story));
     } else if (kind == "carried" || kind == "notcarried") {
       if (!need(1)) return false;
-      const ObjectRec* o = object(n[0]);
-      if (!o) return false;
-      Check((o->Location == LOCATION_CARRIED) == (kind == "carried"), what,
-            "location " + std::to_string(o->Location));
-    } else if (kind == "object") {
-      if (!need(3)) return false;
-      const ObjectRec* o = object(n[0]);
-      if (!o) return false;
-      const std::string& field = t[3].text;
-      long v = 0;
-      if (field == "Location") v = o->Location;
-      else if (field == "Portability") v = o->Portability;
-      else if (field == "State") v = o->State;
-      else if (field == "Value") v = o->Value;
-      else if (field == "Color") v = o->Color;
-      else {
-        error = "no field " + field;
+      if (n[0] < 0 || n[0] > MaxObj) {
+        error = "no object " + std::to_string(n[0]);
         return false;
       }
-      Check(v == n[2], what, field + " " + std::to_string(v));
-    } else if (kind == "locstate") {
-      if (!need(2)) return false;
-      if (n[0] < 0 || n[0] > MaxLoc) {
-        error = "no location " + std::to_string(n[0]);
-        return false;
-      }
-      Check(LocState[n[0]] == n[1], what, "locstate " + std::to_string(LocState[n[0]]));
-    } else if (kind == "counter") {
-      if (!need(2)) return false;
-      if (n[0] < 0 || n[0] > MaxCounter) {
-        error = "no counter " + std::to_string(n[0]);
-        return false;
-      }
-      Check(Counters[n[0]] == n[1], what, "counter " + std::to_string(Counters[n[0]]));
+      const int16_t location = Objects[n[0]].Location;
+      Check((location == LOCATION_CARRIED) == (kind == "carried"), what, "location " + std::to_string(location));
     } else if (kind == "listed" || kind == "unlisted") {
       if (!need(1)) return false;
       const bool listed = OnSite(n[0]) || Carried(n[0]);

@@ -1,4 +1,5 @@
-// qv-scenario: replays play sessions from .qvs scripts, and dumps the tables.
+// qv-scenario: replays play sessions from .qvs scripts, makes saved games
+// from diffs, and dumps the tables.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +13,12 @@ namespace qvs {
 // and failed; returns false when a line stopped the run.
 bool RunScript(const std::filesystem::path& script, const std::filesystem::path& base, std::ostream& out,
                int& passed, int& failed);
+
+// Writes the game file out: the game in memory, changed by the lines of the
+// diff (bare lines set the play state and the entry to its location; lines
+// after current, safe, last or entry set that group alone). False with the
+// reason when a line is malformed or the file is not written.
+bool MakeSave(const std::filesystem::path& diff, const std::filesystem::path& out, std::string& error);
 
 // Prints every table as the program holds it after Main.
 void DumpTables(std::ostream& out);
