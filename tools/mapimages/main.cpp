@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -128,7 +129,7 @@ void FillRock(Canvas& canvas) {
 }
 
 // A 5 x 7 face for the area numbers.
-constexpr std::array<std::array<const char*, 7>, 10> kDigits{{
+constexpr const char* kDigits[][7] = {
     {" ### ", "#   #", "#  ##", "# # #", "##  #", "#   #", " ### "},
     {"  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "},
     {" ### ", "#   #", "    #", "   # ", "  #  ", " #   ", "#####"},
@@ -139,7 +140,17 @@ constexpr std::array<std::array<const char*, 7>, 10> kDigits{{
     {"#####", "    #", "   # ", "  #  ", " #   ", " #   ", " #   "},
     {" ### ", "#   #", "#   #", " ### ", "#   #", "#   #", " ### "},
     {" ### ", "#   #", "#   #", " ####", "    #", "   # ", " ##  "},
-}};
+};
+static_assert(std::size(kDigits) == 10);
+
+// Every digit has all seven rows, each five wide.
+constexpr bool DigitsWhole() {
+  for (const auto& digit : kDigits)
+    for (const char* row : digit)
+      if (row == nullptr || std::char_traits<char>::length(row) != 5) return false;
+  return true;
+}
+static_assert(DigitsWhole());
 
 // Digits twice their size, with a pale edge so they read on the floor.
 void DrawNumber(Canvas& canvas, int number, int left, int top) {
@@ -250,21 +261,24 @@ struct Colour {
 };
 
 // Each family holds the colours that run its way through the mine.
-const std::array<Colour, 7> kHorizontal{{{"Gray", {138, 142, 150}},
-                                         {"Green", {40, 170, 60}},
-                                         {"Orange", {240, 132, 20}},
-                                         {"Purple", {140, 60, 190}},
-                                         {"Red", {210, 36, 36}},
-                                         {"White", {246, 246, 240}},
-                                         {"Yellow", {240, 214, 40}}}};
-const std::array<Colour, 7> kVertical{{{"DarkBlue", {30, 50, 150}},
-                                       {"Gray", {138, 142, 150}},
-                                       {"LightBlue", {100, 180, 240}},
-                                       {"Orange", {240, 132, 20}},
-                                       {"Purple", {140, 60, 190}},
-                                       {"Red", {210, 36, 36}},
-                                       {"Yellow", {240, 214, 40}}}};
-constexpr std::array<int, 14> kAreaNumbers{12, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45, 48, 51, 54};
+constexpr Colour kHorizontal[] = {{"Gray", {138, 142, 150}},
+                                  {"Green", {40, 170, 60}},
+                                  {"Orange", {240, 132, 20}},
+                                  {"Purple", {140, 60, 190}},
+                                  {"Red", {210, 36, 36}},
+                                  {"White", {246, 246, 240}},
+                                  {"Yellow", {240, 214, 40}}};
+constexpr Colour kVertical[] = {{"DarkBlue", {30, 50, 150}},
+                                {"Gray", {138, 142, 150}},
+                                {"LightBlue", {100, 180, 240}},
+                                {"Orange", {240, 132, 20}},
+                                {"Purple", {140, 60, 190}},
+                                {"Red", {210, 36, 36}},
+                                {"Yellow", {240, 214, 40}}};
+constexpr int kAreaNumbers[] = {12, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45, 48, 51, 54};
+
+// Rock, the areas, each tunnel open and closed, the marker: the map's 44.
+static_assert(1 + std::size(kAreaNumbers) + 2 * (std::size(kHorizontal) + std::size(kVertical)) + 1 == 44);
 
 }  // namespace
 
