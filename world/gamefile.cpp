@@ -19,8 +19,10 @@ namespace qv {
 
 namespace {
 
-std::string g_lastError;
+// Per thread: the autosave's writer thread keeps its own until it is told.
+thread_local std::string g_lastError;
 bool g_autoSaveFailed = false;
+AutoSaveWriter* g_writer = nullptr;
 
 long SysWrite(int fd, const void* buf, unsigned long count) { return ::write(fd, buf, count); }
 int SysFdatasync(int fd) { return ::fdatasync(fd); }
@@ -178,15 +180,12 @@ void Commit(const Group& g, int16_t& loc, CounterTable& counters, LocStateTable&
   }
 }
 
-// Writes Data/<name>, creating the folder when it is missing.
-bool WriteDataFile(const char* name) {
+// Data/<name> below AppPath, the folder created when it is missing.
+std::filesystem::path DataFile(const char* name) {
   DataPath = AppPath / "Data";
   std::error_code ec;
   std::filesystem::create_directories(DataPath, ec);
-  bool ok = WriteGameFile(DataPath / name);
-  MakeAppPathCurrent();
-  if (!ok) NotifyFileWriteFailed(g_lastError);
-  return ok;
+  return DataPath / name;
 }
 
 }  // namespace
@@ -219,7 +218,10 @@ std::string_view GameFileBytes() {
 
 std::string GameFileText() { return std::string(GameFileBytes()); }
 
-bool WriteGameFile(const std::filesystem::path& fileName) { return ReplaceFile(fileName, GameFileBytes()); }
+bool WriteGameFile(const std::filesystem::path& fileName) {
+  DrainAutoSave();
+  return ReplaceFile(fileName, GameFileBytes());
+}
 
 bool ReplaceFile(const std::filesystem::path& fileName, std::string_view text) {
   // Written whole beside the target and renamed over it, so a crash never
@@ -282,18 +284,44 @@ bool ReadGameFile(const std::filesystem::path& fileName) {
   return true;
 }
 
-bool SaveStartFile() { return WriteDataFile("start.dat"); }
+bool SaveStartFile() {
+  const bool ok = WriteGameFile(DataFile("start.dat"));
+  MakeAppPathCurrent();
+  if (!ok) NotifyFileWriteFailed(g_lastError);
+  return ok;
+}
 
 bool AutoSave() {
-  bool ok = WriteDataFile("autosave.dat");
-  NoteAutoSaveResult(ok);
+  const std::filesystem::path file = DataFile("autosave.dat");
+  if (g_writer) {
+    g_writer->Submit(file, GameFileText());
+    MakeAppPathCurrent();
+    return true;
+  }
+  const bool ok = ReplaceFile(file, GameFileBytes());
+  MakeAppPathCurrent();
+  AutoSaveFinished(ok, g_lastError);
   return ok;
 }
 
 void NoteAutoSaveResult(bool ok) { g_autoSaveFailed = !ok; }
 bool AutoSaveFailed() { return g_autoSaveFailed; }
 
+void SetAutoSaveWriter(AutoSaveWriter* writer) { g_writer = writer; }
+
+void DrainAutoSave() {
+  if (g_writer) g_writer->Drain();
+}
+
+void AutoSaveFinished(bool ok, const std::string& reason) {
+  NoteAutoSaveResult(ok);
+  if (ok) return;
+  g_lastError = reason;
+  NotifyFileWriteFailed(reason);
+}
+
 bool LoadAutoSave() {
+  DrainAutoSave();
   DataPath = AppPath / "Data";
   if (!ReadGameFile(DataPath / "autosave.dat")) return false;
   MakeAppPathCurrent();
