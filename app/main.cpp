@@ -7,6 +7,7 @@
 
 #include "play/screens.h"
 #include "play/widgets.h"
+#include "world/gamefile.h"
 #include "world/screen.h"
 #include "world/state.h"
 
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
   qv::SetScreenLayer(&screens);
   qv::Main();
   const int result = app.exec();
+  // The newest autosave is on disk before the program ends, and a failure
+  // is still told.
+  qv::DrainAutoSave();
   qv::SetScreenLayer(nullptr);
   return result;
 }

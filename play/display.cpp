@@ -1,5 +1,7 @@
 #include "play/display.h"
 
+#include <array>
+
 #include "rules/names.h"
 #include "rules/turn.h"
 #include "world/state.h"
@@ -11,6 +13,17 @@ namespace {
 const std::string kCrLf = "\r\n";
 
 std::string EntryText(int16_t n) { return ColorPrefix(n) + Objects[n].Name + ObjSuffix(n); }
+
+// What ObjNum answers for every display order, built in one sweep: going
+// down, the lowest object number with an order is the one left standing.
+std::array<int16_t, kMaxOrder + 1> ObjectsByOrder() {
+  std::array<int16_t, kMaxOrder + 1> byOrder{};
+  for (int16_t i = MaxObj; i >= 1; --i) {
+    const int16_t order = Objects[i].Order;
+    if (order >= 1 && order <= MaxOrder) byOrder[order] = i;
+  }
+  return byOrder;
+}
 
 }  // namespace
 
@@ -91,10 +104,11 @@ void PlayDisplay::DisplayObjects() {
       {true, 2, "", &items_, &itemNums_},
       {true, 1, "- ", &items_, &itemNums_},
   };
+  const std::array<int16_t, kMaxOrder + 1> byOrder = ObjectsByOrder();
   for (const Pass& pass : passes) {
     const int16_t where = pass.carried ? LOCATION_CARRIED : CurLoc;
     for (int16_t order = 1; order <= MaxOrder; ++order) {
-      const int16_t n = ObjNum(order);
+      const int16_t n = byOrder[order];
       if (n <= 0) continue;
       ObjectRec& o = Objects[n];
       if (o.Location != where || o.Portability != pass.portability) continue;

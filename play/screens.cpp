@@ -16,9 +16,17 @@
 
 namespace qv {
 
-Screens::Screens() = default;
+Screens::Screens()
+    : writer_(std::make_unique<WriterThread>(
+          [this](std::function<void()> work) { QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection); })) {
+  SetAutoSaveWriter(writer_.get());
+}
 
 Screens::~Screens() {
+  // The program ends here at the latest: the newest autosave reaches the
+  // disk while the screens can still tell how it went.
+  DrainAutoSave();
+  SetAutoSaveWriter(nullptr);
   // Destroyed with the program: no screen may call back into a dead layer.
   delete help_.data();
   delete maze_.data();
@@ -64,7 +72,9 @@ void Screens::CheckAnyLeftSoon() {
   checkQueued_ = true;
   QTimer::singleShot(0, this, [this] {
     checkQueued_ = false;
-    if (!play_ && !startUp_ && !help_ && !maze_) emit allScreensClosed();
+    if (play_ || startUp_ || help_ || maze_) return;
+    DrainAutoSave();
+    emit allScreensClosed();
   });
 }
 
@@ -192,6 +202,7 @@ void Screens::ClosePlay() {
 }
 
 void Screens::CloseAll() {
+  DrainAutoSave();
   CloseHelp();
   CloseMineMap();
   CloseStartUp();

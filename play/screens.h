@@ -6,12 +6,14 @@
 #include <QPoint>
 #include <QPointer>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "world/gamefile.h"
 #include "world/screen.h"
+#include "world/writer_thread.h"
 
 namespace qv {
 
@@ -43,7 +45,8 @@ class Screens : public QObject, public ScreenLayer {
   void CloseMineMap();
   void CloseStartUp();
   void ClosePlay();
-  // Leaving play: help, mine map, start-up, play, in this order.
+  // Leaving play: the waiting autosave is written, then help, mine map,
+  // start-up and play are closed, in this order.
   void CloseAll();
 
   frmPLAY* Play() const;
@@ -70,6 +73,8 @@ class Screens : public QObject, public ScreenLayer {
   std::optional<QPoint> playPlace_;
   std::set<std::string> toldFailures_;
   bool checkQueued_ = false;
+  // The autosave's writer, its news posted back to this thread.
+  std::unique_ptr<WriterThread> writer_;
 };
 
 }  // namespace qv

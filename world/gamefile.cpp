@@ -19,8 +19,10 @@ namespace qv {
 
 namespace {
 
-std::string g_lastError;
+// Per thread: the autosave's writer thread keeps its own until it is told.
+thread_local std::string g_lastError;
 bool g_autoSaveFailed = false;
+AutoSaveWriter* g_writer = nullptr;
 
 long SysWrite(int fd, const void* buf, unsigned long count) { return ::write(fd, buf, count); }
 int SysFdatasync(int fd) { return ::fdatasync(fd); }
@@ -172,25 +174,39 @@ struct Group {
   std::array<Fields, kMaxObj + 1> objects{};
 };
 
-void AppendGroup(std::string& out, int16_t loc, const CounterTable& counters, const LocStateTable& states,
-                 const ObjectTable& objects) {
-  char buf[16];
-  auto line = [&](long v) {
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, res.ptr);
-    out += "\r\n";
-  };
-  line(loc);
-  for (int i = 0; i <= MaxCounter; ++i) line(counters[i]);
-  for (int l = 0; l <= MaxLoc; ++l) line(states[l]);
+// The longest line: "-2147483648" and CR LF.
+constexpr size_t kLongestLine = 13;
+constexpr size_t kGroupLinesMax = 1 + (kMaxCounter + 1) + (kMaxLoc + 1) + 5 * (kMaxObj + 1);
+static_assert(kGroupLinesMax == kGroupLines);
+
+[[gnu::always_inline]] inline char* PutLine(char* p, int32_t v) {
+  // Most lines of a game are a single digit.
+  if (v >= 0 && v <= 9) {
+    p[0] = static_cast<char>('0' + v);
+    p[1] = '\r';
+    p[2] = '\n';
+    return p + 3;
+  }
+  p = std::to_chars(p, p + kLongestLine - 2, v).ptr;
+  p[0] = '\r';
+  p[1] = '\n';
+  return p + 2;
+}
+
+char* PutGroup(char* p, int16_t loc, const CounterTable& counters, const LocStateTable& states,
+               const ObjectTable& objects) {
+  p = PutLine(p, loc);
+  for (int i = 0; i <= MaxCounter; ++i) p = PutLine(p, counters[i]);
+  for (int l = 0; l <= MaxLoc; ++l) p = PutLine(p, states[l]);
   for (int n = 0; n <= MaxObj; ++n) {
     const ObjectRec& o = objects[n];
-    line(o.Location);
-    line(o.Portability);
-    line(o.State);
-    line(o.Value);
-    line(o.Color);
+    p = PutLine(p, o.Location);
+    p = PutLine(p, o.Portability);
+    p = PutLine(p, o.State);
+    p = PutLine(p, o.Value);
+    p = PutLine(p, o.Color);
   }
+  return p;
 }
 
 // Reads the next line as a whole number within [lo, hi]; blanks around it
@@ -285,15 +301,12 @@ void Commit(const Group& g, int16_t& loc, CounterTable& counters, LocStateTable&
   }
 }
 
-// Writes Data/<name>, creating the folder when it is missing.
-bool WriteDataFile(const char* name) {
+// Data/<name> below AppPath, the folder created when it is missing.
+std::filesystem::path DataFile(const char* name) {
   DataPath = AppPath / "Data";
   std::error_code ec;
   std::filesystem::create_directories(DataPath, ec);
-  bool ok = WriteGameFile(DataPath / name);
-  MakeAppPathCurrent();
-  if (!ok) NotifyFileWriteFailed(g_lastError);
-  return ok;
+  return DataPath / name;
 }
 
 }  // namespace
@@ -307,17 +320,29 @@ FileOps& GameFileOps() { return g_ops; }
 const FileOps& SystemFileOps() { return kSystemOps; }
 const std::string& LastFileError() { return g_lastError; }
 
-std::string GameFileText() {
-  std::string out;
-  out.reserve(kGameFileLines * 4);
-  AppendGroup(out, CurLoc, Counters, LocState, Objects);
-  AppendGroup(out, SafeLoc, SafeCounters, SafeLocState, SafeObjects);
-  AppendGroup(out, LastLoc, LastCounters, LastLocState, LastObjects);
-  AppendGroup(out, EntryLoc, EntryCounters, EntryLocState, EntryObjects);
-  return out;
+namespace {
+
+// The game file's bytes, formatted into one buffer that is sized once for
+// the longest lines; valid until the next call on this thread.
+std::string_view GameFileBytes() {
+  thread_local std::string buffer(kGameFileLines * kLongestLine, '\0');
+  char* const begin = buffer.data();
+  char* p = begin;
+  p = PutGroup(p, CurLoc, Counters, LocState, Objects);
+  p = PutGroup(p, SafeLoc, SafeCounters, SafeLocState, SafeObjects);
+  p = PutGroup(p, LastLoc, LastCounters, LastLocState, LastObjects);
+  p = PutGroup(p, EntryLoc, EntryCounters, EntryLocState, EntryObjects);
+  return {begin, static_cast<size_t>(p - begin)};
 }
 
-bool WriteGameFile(const std::filesystem::path& fileName) { return ReplaceFile(fileName, GameFileText()); }
+}  // namespace
+
+std::string GameFileText() { return std::string(GameFileBytes()); }
+
+bool WriteGameFile(const std::filesystem::path& fileName) {
+  DrainAutoSave();
+  return ReplaceFile(fileName, GameFileBytes());
+}
 
 bool ReplaceFile(const std::filesystem::path& fileName, std::string_view text) {
   // Written whole beside the target and renamed over it, so a crash never
@@ -373,18 +398,44 @@ bool ReadGameFile(const std::filesystem::path& fileName) {
   return true;
 }
 
-bool SaveStartFile() { return WriteDataFile("start.dat"); }
+bool SaveStartFile() {
+  const bool ok = WriteGameFile(DataFile("start.dat"));
+  MakeAppPathCurrent();
+  if (!ok) NotifyFileWriteFailed(g_lastError);
+  return ok;
+}
 
 bool AutoSave() {
-  bool ok = WriteDataFile("autosave.dat");
-  NoteAutoSaveResult(ok);
+  const std::filesystem::path file = DataFile("autosave.dat");
+  if (g_writer) {
+    g_writer->Submit(file, GameFileText());
+    MakeAppPathCurrent();
+    return true;
+  }
+  const bool ok = ReplaceFile(file, GameFileBytes());
+  MakeAppPathCurrent();
+  AutoSaveFinished(ok, g_lastError);
   return ok;
 }
 
 void NoteAutoSaveResult(bool ok) { g_autoSaveFailed = !ok; }
 bool AutoSaveFailed() { return g_autoSaveFailed; }
 
+void SetAutoSaveWriter(AutoSaveWriter* writer) { g_writer = writer; }
+
+void DrainAutoSave() {
+  if (g_writer) g_writer->Drain();
+}
+
+void AutoSaveFinished(bool ok, const std::string& reason) {
+  NoteAutoSaveResult(ok);
+  if (ok) return;
+  g_lastError = reason;
+  NotifyFileWriteFailed(reason);
+}
+
 bool LoadAutoSave() {
+  DrainAutoSave();
   DataPath = AppPath / "Data";
   if (AutoSaveFailed()) return Fail("the newest automatic save failed; the game in memory is newer");
   const std::filesystem::path file = DataPath / "autosave.dat";

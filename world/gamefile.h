@@ -31,6 +31,8 @@ const std::string& LastFileError();
 
 // Data/start.dat and Data/autosave.dat below AppPath. Both make AppPath the
 // current folder again; a failed write is also told to the screen layer.
+// With an autosave writer set, AutoSave hands the bytes over and returns
+// true; how the write ended is told when it has ended (below).
 bool SaveStartFile();
 bool AutoSave();
 // Continue: reads Data/autosave.dat and writes it again; on any failure the
@@ -42,9 +44,32 @@ bool AutoSave();
 bool LoadAutoSave();
 
 // True while the newest autosave of this run has failed: the game in memory
-// is then newer than Data/autosave.dat. Every finished autosave reports here.
+// is then newer than Data/autosave.dat. Every finished autosave reports here;
+// after DrainAutoSave that includes the one that was still being written.
 void NoteAutoSaveResult(bool ok);
 bool AutoSaveFailed();
+
+// Where AutoSave's bytes go. Without a writer the file is replaced at once
+// on the calling thread, as the scenario runner and the tests want it; the
+// screens set a writer thread so that a turn never waits for the disk.
+class AutoSaveWriter {
+ public:
+  virtual ~AutoSaveWriter() = default;
+  // Takes the newest bytes for file and returns at once. Bytes of an older
+  // call that are still waiting are dropped, never written after these.
+  virtual void Submit(std::filesystem::path file, std::string bytes) = 0;
+  // Returns once nothing waits or is being written, every finished write
+  // reported through AutoSaveFinished. On the screens' thread only.
+  virtual void Drain() = 0;
+};
+void SetAutoSaveWriter(AutoSaveWriter* writer);  // nullptr: write at once
+// Finishes the waiting autosave, if any. Everything that reads or replaces
+// a game file calls it first, and so does leaving the program.
+void DrainAutoSave();
+// One autosave has ended, told on the screens' thread: noted for
+// AutoSaveFailed and, on failure, kept as LastFileError and told to the
+// screen layer.
+void AutoSaveFinished(bool ok, const std::string& reason);
 
 // Makes the base folder the current folder again, as every step that
 // finishes with a file or leaves a screen does.

@@ -41,6 +41,7 @@ void SetLastLocation() {
 }
 
 void RestoreSafePosition() {
+  DrainAutoSave();
   CopyPoint(SafeLoc, SafeCounters, SafeLocState, SafeObjects, CurLoc, Counters, LocState, Objects);
   CopyPoint(CurLoc, Counters, LocState, Objects, LastLoc, LastCounters, LastLocState, LastObjects);
   SetLocationEntry();
@@ -49,6 +50,7 @@ void RestoreSafePosition() {
 }
 
 void RestoreLastLocation() {
+  DrainAutoSave();
   CopyPoint(LastLoc, LastCounters, LastLocState, LastObjects, CurLoc, Counters, LocState, Objects);
   SetLocationEntry();
   AutoSave();

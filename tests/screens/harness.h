@@ -31,11 +31,19 @@ namespace qvtest {
 
 namespace fs = std::filesystem;
 
+// The screens write the autosave on a thread of its own: a file is looked
+// at once the waiting autosave, if any, has been written.
 inline std::string ReadFile(const fs::path& p) {
+  qv::DrainAutoSave();
   std::ifstream in(p, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+inline bool Exists(const fs::path& p) {
+  qv::DrainAutoSave();
+  return fs::exists(p);
 }
 
 inline void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }

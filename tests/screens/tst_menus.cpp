@@ -336,7 +336,7 @@ void MenuTest::restores() {
   const fs::path autosave = game_.base / "Data" / "autosave.dat";
   if (!ok) {
     QCOMPARE(QString::fromStdString(qv::GameFileText()), QString::fromStdString(before));
-    QVERIFY(!fs::exists(autosave));
+    QVERIFY(!Exists(autosave));
     return;
   }
   QCOMPARE(int{qv::CurLoc}, safe ? 14 : 16);
@@ -356,16 +356,17 @@ void MenuTest::commandsWorkAgainAfterRestoringFromDeath() {
   qv::frmPLAY* play = game_.OpenPlay();
   const fs::path autosave = game_.base / "Data" / "autosave.dat";
   Click(Child(play, "lblLocation"));
-  QVERIFY(!fs::exists(autosave));  // the dead give no commands
+  QVERIFY(!Exists(autosave));  // the dead give no commands
   game_.dialogs->answers = {QMessageBox::Cancel};
   Trigger(play, "mnuRestoreLast");
   Click(Child(play, "lblLocation"));
-  QVERIFY(!fs::exists(autosave));  // still dead
+  QVERIFY(!Exists(autosave));  // still dead
   game_.dialogs->answers = {QMessageBox::Ok};
   Trigger(play, "mnuRestoreSafe");
+  qv::DrainAutoSave();  // the restore's own autosave
   fs::remove(autosave);
   Click(Child(play, "lblLocation"));
-  QVERIFY(fs::exists(autosave));
+  QVERIFY(Exists(autosave));
   QCOMPARE(qv::CurLoc, int16_t{14});
 }
 
@@ -403,7 +404,7 @@ void MenuTest::quit() {
   QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
   QCOMPARE(box.icon, qv::Dialogs::Icon::Question);
   QCOMPARE(QString::fromStdString(qv::GameFileText()), QString::fromStdString(before));
-  QVERIFY(!fs::exists(game_.base / "Data" / "autosave.dat"));  // nothing saved either way
+  QVERIFY(!Exists(game_.base / "Data" / "autosave.dat"));  // nothing saved either way
   if (!yes) {
     QVERIFY(game_.Play() == play && play->isVisible());
     QCOMPARE(game_.screens->Help() != nullptr, help);
@@ -450,6 +451,7 @@ void MenuTest::continueAfterAFailedAutosave() {
   qv::CurLoc = 14;
   qv::GameFileOps().write = NoSpace;
   qv::AutoSave();
+  qv::DrainAutoSave();  // the writer thread has met the full disk
   qv::GameFileOps() = qv::SystemFileOps();
   const std::string newer = qv::GameFileText();
   Trigger(play, "mnuStartUp");

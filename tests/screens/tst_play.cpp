@@ -348,7 +348,7 @@ void PlayTest::turnByClickingARowAndTheHeading() {
   QCOMPARE(Child<QListWidget>(play, "lstItems")->count(), 1);
   QCOMPARE(qv::SelectedObject, int16_t{0});
   QCOMPARE(qv::MessageNum, int16_t{0});
-  QVERIFY(fs::exists(game_.base / "Data" / "autosave.dat"));
+  QVERIFY(Exists(game_.base / "Data" / "autosave.dat"));
 }
 
 void PlayTest::objectListGrows() {
@@ -438,8 +438,10 @@ void PlayTest::failedWriteIsToldOnce() {
   QVERIFY(errFile >= 0);
   const int savedErr = dup(2);
   dup2(errFile, 2);
-  const bool first = qv::AutoSave();
-  const bool second = qv::AutoSave();
+  // Both go to the writer thread; how they ended is told on this thread.
+  qv::AutoSave();
+  qv::AutoSave();
+  qv::DrainAutoSave();
   std::cerr.flush();
   dup2(savedErr, 2);
   close(savedErr);
@@ -447,7 +449,7 @@ void PlayTest::failedWriteIsToldOnce() {
   const std::string err = ReadFile(errName);
   unlink(errName);
 
-  QVERIFY(!first && !second);
+  QVERIFY(qv::AutoSaveFailed());
   QCOMPARE(game_.dialogs->asked.size(), size_t{1});
   const Asked& box = game_.dialogs->asked[0];
   QCOMPARE(box.icon, qv::Dialogs::Icon::Warning);

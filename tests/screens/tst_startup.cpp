@@ -33,7 +33,7 @@ void StartUpTest::programStartsOnTheStartUpScreen() {
   QVERIFY(StartUp() && StartUp()->isVisible());
   QVERIFY(!game_.Play());
   QVERIFY(!game_.screens->Help());
-  QVERIFY(fs::exists(game_.base / "Data" / "start.dat"));
+  QVERIFY(Exists(game_.base / "Data" / "start.dat"));
 }
 
 void StartUpTest::continueWithoutAutosave() {
@@ -44,7 +44,7 @@ void StartUpTest::continueWithoutAutosave() {
   qv::frmPLAY* play = game_.Play();
   QVERIFY(play && play->isVisible());
   QCOMPARE(fs::current_path(), game_.base);
-  QVERIFY(!fs::exists(game_.base / "Data" / "autosave.dat"));  // no file written
+  QVERIFY(!Exists(game_.base / "Data" / "autosave.dat"));  // no file written
   QCOMPARE(qv::CurLoc, qv::LOC_START);
   QCOMPARE(LabelText(play, "lblTitleBar"), QStringLiteral(" QUORVANTIS          Move  1"));
   QV_REQUIRE_LOCATION_TEXTS();
@@ -167,7 +167,7 @@ void StartUpTest::exitEndsTheProgram() {
   QTRY_COMPARE(ended.count(), 1);
   Flush();
   QVERIFY(startUp.isNull());
-  QVERIFY(!fs::exists(game_.base / "Data" / "autosave.dat"));
+  QVERIFY(!Exists(game_.base / "Data" / "autosave.dat"));
 }
 
 void StartUpTest::closingTheLastWindowEndsTheProgram() {

@@ -94,6 +94,10 @@ TEST_F(GameTest, ObjectRowsInFourPassesWithIndexes) {
   Objects[25].Location = LOCATION_IN_BAG;  // never listed
   Objects[2].Portability = 2;  // kept, but not carried: not listed
   Objects[88].Index = 9;  // stale
+  // A higher number sharing a display order is never the one listed.
+  Objects[20].Location = LOC_START;
+  Objects[20].Portability = 1;
+  Objects[20].Order = Objects[4].Order;
   SelectedObject = 4;
   display.DisplayObjects();
   EXPECT_EQ(display.ObjectRows(), (std::vector<std::string>{"Magic Mirror", "Guards", "+ Dungeon Keys (1)"}));
@@ -106,6 +110,7 @@ TEST_F(GameTest, ObjectRowsInFourPassesWithIndexes) {
   EXPECT_EQ(Objects[10].Index, 2);
   EXPECT_EQ(Objects[2].Index, 0);
   EXPECT_EQ(Objects[88].Index, 0);
+  EXPECT_EQ(Objects[20].Index, 0);
   EXPECT_EQ(SelectedObject, 0);
 }
 

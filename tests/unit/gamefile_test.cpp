@@ -88,6 +88,11 @@ TEST_F(GameTest, WriteThenReadRestoresEverySavedField) {
   std::filesystem::create_directories(file.parent_path());
   ASSERT_TRUE(WriteGameFile(file));
   EXPECT_EQ(ReadFile(file), saved);
+  // The widest and the negative numbers, as the format spells them.
+  const std::vector<std::string> lines = Lines(saved);
+  EXPECT_EQ(lines[6], "32767");                     // counter 5
+  EXPECT_EQ(lines[98 + 5 * 5 + 3], "-17");          // the Pouch of Gold's Value
+  EXPECT_EQ(lines[98 + 5 * 150 + 2], "-2147483648");  // State of object 150
 
   SitText[5][0] = "weights on the scale";
   PrevLoc = 40;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tests/unit/fixture.h"
 #include "world/screen.h"
@@ -17,11 +18,11 @@ class RecordingScreen : public qv::ScreenLayer {
   void DisplayObjects() override { ++listRebuilds; }
   void OpenMineMap() override { ++mineMaps; }
   void ShowStartUp() override {}
-  void FileWriteFailed(const std::string&) override { ++writeFailures; }
+  void FileWriteFailed(const std::string& reason) override { writeFailures.push_back(reason); }
   int refreshes = 0;
   int listRebuilds = 0;
   int mineMaps = 0;
-  int writeFailures = 0;
+  std::vector<std::string> writeFailures;
 };
 
 class RulesTest : public GameTest {
