@@ -126,37 +126,39 @@ void frmPLAY::BuildControls() {
   layout->addWidget(client_);
 }
 
+// Every entry is added, wired to its procedure and named in one statement.
 void frmPLAY::BuildMenus() {
-  menuBar_ = new QMenuBar(this);
-  menuBar_->setObjectName("menuBar");
-  auto name = [](QAction* action, const char* objectName) {
-    action->setObjectName(objectName);
-    return action;
-  };
-  mnuQuit = name(menuBar_->addAction(QStringLiteral("&QUIT")), "mnuQuit");
-  mnuSave = name(menuBar_->addAction(QStringLiteral("&SAVE")), "mnuSave");
-  mnuLoad = name(menuBar_->addAction(QStringLiteral("&LOAD")), "mnuLoad");
+  auto* bar = new QMenuBar(this);
+  bar->setObjectName("menuBar");
+  const auto name = [](QObject* entry, const char* objectName) { entry->setObjectName(objectName); };
 
-  mnuRestore = menuBar_->addMenu(QStringLiteral("&RESTORE"));
-  mnuRestore->setObjectName("mnuRestore");
-  mnuRefresh = name(mnuRestore->addAction(QStringLiteral("Refresh Screen")), "mnuRefresh");
-  mnuRefresh->setShortcut(QKeySequence(Qt::Key_F1));
-  addAction(mnuRefresh);  // F1 also where the desktop shows the menu bar elsewhere
-  name(mnuRestore->addSeparator(), "mnuSep3");
-  mnuStartUp = name(mnuRestore->addAction(QStringLiteral("Start-Up Screen")), "mnuStartUp");
-  name(mnuRestore->addSeparator(), "mnuSep1");
-  mnuRestoreSafe = name(mnuRestore->addAction(QStringLiteral("Restore to a Safe Position")), "mnuRestoreSafe");
-  name(mnuRestore->addSeparator(), "mnuSep2");
-  mnuRestoreLast = name(mnuRestore->addAction(QStringLiteral("Restore to the Last Location")), "mnuRestoreLast");
+  name(bar->addAction(QStringLiteral("&QUIT"), this, &frmPLAY::mnuQuit_Click), "mnuQuit");
+  name(bar->addAction(QStringLiteral("&SAVE"), this, &frmPLAY::mnuSave_Click), "mnuSave");
+  name(bar->addAction(QStringLiteral("&LOAD"), this, &frmPLAY::mnuLoad_Click), "mnuLoad");
 
-  mnuHelp = name(menuBar_->addAction(QStringLiteral("&HELP")), "mnuHelp");
-  mnuAbout = menuBar_->addMenu(QStringLiteral("&ABOUT"));
-  mnuAbout->setObjectName("mnuAbout");
-  mnuCredits = name(mnuAbout->addAction(QStringLiteral("&Credits")), "mnuCredits");
-  mnuLegal = name(mnuAbout->addAction(QStringLiteral("&Legal")), "mnuLegal");
-  mnuExit = name(menuBar_->addAction(QStringLiteral("E&XIT")), "mnuExit");
+  QMenu* restore = bar->addMenu(QStringLiteral("&RESTORE"));
+  name(restore, "mnuRestore");
+  QAction* refresh = restore->addAction(QStringLiteral("Refresh Screen"), QKeySequence(Qt::Key_F1), this,
+                                        &frmPLAY::mnuRefresh_Click);
+  name(refresh, "mnuRefresh");
+  addAction(refresh);  // F1 also where the desktop shows the menu bar elsewhere
+  name(restore->addSeparator(), "mnuSep3");
+  name(restore->addAction(QStringLiteral("Start-Up Screen"), this, &frmPLAY::mnuStartUp_Click), "mnuStartUp");
+  name(restore->addSeparator(), "mnuSep1");
+  name(restore->addAction(QStringLiteral("Restore to a Safe Position"), this, &frmPLAY::mnuRestoreSafe_Click),
+       "mnuRestoreSafe");
+  name(restore->addSeparator(), "mnuSep2");
+  name(restore->addAction(QStringLiteral("Restore to the Last Location"), this, &frmPLAY::mnuRestoreLast_Click),
+       "mnuRestoreLast");
 
-  layout()->setMenuBar(menuBar_);
+  name(bar->addAction(QStringLiteral("&HELP"), this, &frmPLAY::mnuHelp_Click), "mnuHelp");
+  QMenu* about = bar->addMenu(QStringLiteral("&ABOUT"));
+  name(about, "mnuAbout");
+  name(about->addAction(QStringLiteral("&Credits"), this, &frmPLAY::mnuCredits_Click), "mnuCredits");
+  name(about->addAction(QStringLiteral("&Legal"), this, &frmPLAY::mnuLegal_Click), "mnuLegal");
+  name(bar->addAction(QStringLiteral("E&XIT"), this, &frmPLAY::mnuExit_Click), "mnuExit");
+
+  layout()->setMenuBar(bar);
 }
 
 void frmPLAY::Connect() {
@@ -177,18 +179,6 @@ void frmPLAY::Connect() {
   connect(lstActions, &ChoiceList::chosen, this, &frmPLAY::lstActions_Click);
   connect(lstObjects, &ChoiceList::chosen, this, &frmPLAY::lstObjects_Click);
   connect(lstItems, &ChoiceList::chosen, this, &frmPLAY::lstItems_Click);
-
-  connect(mnuQuit, &QAction::triggered, this, &frmPLAY::mnuQuit_Click);
-  connect(mnuSave, &QAction::triggered, this, &frmPLAY::mnuSave_Click);
-  connect(mnuLoad, &QAction::triggered, this, &frmPLAY::mnuLoad_Click);
-  connect(mnuRefresh, &QAction::triggered, this, &frmPLAY::mnuRefresh_Click);
-  connect(mnuStartUp, &QAction::triggered, this, &frmPLAY::mnuStartUp_Click);
-  connect(mnuRestoreSafe, &QAction::triggered, this, &frmPLAY::mnuRestoreSafe_Click);
-  connect(mnuRestoreLast, &QAction::triggered, this, &frmPLAY::mnuRestoreLast_Click);
-  connect(mnuHelp, &QAction::triggered, this, &frmPLAY::mnuHelp_Click);
-  connect(mnuCredits, &QAction::triggered, this, &frmPLAY::mnuCredits_Click);
-  connect(mnuLegal, &QAction::triggered, this, &frmPLAY::mnuLegal_Click);
-  connect(mnuExit, &QAction::triggered, this, &frmPLAY::mnuExit_Click);
 }
 
 void frmPLAY::RefreshDisplay() {

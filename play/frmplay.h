@@ -8,9 +8,6 @@
 #include "play/display.h"
 #include "play/widgets.h"
 
-class QAction;
-class QMenu;
-class QMenuBar;
 class QPlainTextEdit;
 
 namespace qv {
@@ -92,21 +89,6 @@ class frmPLAY : public Form {
   ChoiceList* lstItems = nullptr;
   ClickLabel* lblCombo = nullptr;
   ClickLabel* lblGive = nullptr;
-
-  QMenuBar* menuBar_ = nullptr;
-  QAction* mnuQuit = nullptr;
-  QAction* mnuSave = nullptr;
-  QAction* mnuLoad = nullptr;
-  QMenu* mnuRestore = nullptr;
-  QAction* mnuRefresh = nullptr;
-  QAction* mnuStartUp = nullptr;
-  QAction* mnuRestoreSafe = nullptr;
-  QAction* mnuRestoreLast = nullptr;
-  QAction* mnuHelp = nullptr;
-  QMenu* mnuAbout = nullptr;
-  QAction* mnuCredits = nullptr;
-  QAction* mnuLegal = nullptr;
-  QAction* mnuExit = nullptr;
 };
 
 }  // namespace qv
