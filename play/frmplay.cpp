@@ -94,12 +94,7 @@ void frmPLAY::BuildControls() {
 
   // Created after the heading so that it lies over the heading's lower edge.
   rtbStory = new QPlainTextEdit(client_);
-  rtbStory->setObjectName("rtbStory");
-  rtbStory->setGeometry(9, 48, 515, 329);
-  rtbStory->setFont(GameFont(9.75, false));
-  rtbStory->setReadOnly(true);
-  rtbStory->setUndoRedoEnabled(false);
-  rtbStory->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  SetUpTextBox(rtbStory, "rtbStory", {9, 48, 515, 329}, GameFont(9.75, false));
 
   lblActions = CommandLabel(client_, "lblActions", "ACTIONS", {8, 378, 516, 25}, QColor(0xFF, 0xC0, 0x80));
   lstActions = MakeList(client_, "lstActions", {8, 403, 516, 148});
