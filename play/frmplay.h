@@ -17,7 +17,9 @@ class Screens;
 class frmPLAY : public Form {
   Q_OBJECT
  public:
-  // Form_Load: builds the screen, keeps its design list sizes, draws the game.
+  // Form_Load: lays out the labels, the story box, the three lists and the
+  // menu bar, gives the display model the lists' places to grow the object
+  // list from, and shows the game as it stands.
   explicit frmPLAY(Screens& screens);
 
   void RefreshDisplay();  // the story, the actions and both lists
