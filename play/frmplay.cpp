@@ -47,17 +47,40 @@ int ChosenRow(int16_t object, bool carried) {
   return (carried ? rec.Location == LOCATION_CARRIED : rec.Location > 0) ? rec.Index : 0;
 }
 
-// A save or load that failed, with the reason the game file gave.
-void TellFailure(QWidget* parent, const QString& title, const QString& what, const QString& outcome) {
-  CurrentDialogs().Ask(parent, title,
-                       what + QStringLiteral("\r\n\r\n") + QString::fromStdString(LastFileError()) +
-                           QStringLiteral("\r\n\r\n") + outcome,
+// What sets SAVE and LOAD apart.
+struct GameFileMenu {
+  const char* title;
+  std::filesystem::path (Dialogs::*pick)(QWidget*, const std::filesystem::path&);
+  bool (*use)(const std::filesystem::path&);
+  const char* failed;
+  const char* outcome;  // a failure changes nothing
+};
+
+const GameFileMenu kSaveMenu{"SAVE", &Dialogs::SaveFileName, &SaveGame, "The game could not be saved:",
+                             "No file was changed."};
+const GameFileMenu kLoadMenu{"LOAD", &Dialogs::OpenFileName, &LoadGame, "The game could not be loaded:",
+                             "The game in play goes on unchanged."};
+
+// The player picks a game file in Saves/. A cancel ends without a word; a
+// failure is told, with the reason the game file gave.
+void UseGameFile(QWidget* parent, const GameFileMenu& menu) {
+  SavePath = AppPath / "Saves";
+  const std::filesystem::path name = (CurrentDialogs().*menu.pick)(parent, SavePath);
+  if (name.empty() || menu.use(name)) return;
+  CurrentDialogs().Ask(parent, QString::fromLatin1(menu.title),
+                       QString::fromLatin1(menu.failed) + QStringLiteral("\r\n\r\n") +
+                           QString::fromStdString(LastFileError()) + QStringLiteral("\r\n\r\n") +
+                           QString::fromLatin1(menu.outcome),
                        QMessageBox::Ok, Dialogs::Icon::Warning);
 }
 
-QString RestorePrompt(const char* question, int16_t move) {
-  return QString::fromLatin1(question) + QStringLiteral("   (Move # ") + QString::number(move) +
-         QStringLiteral(")  ");
+// Asks before going back to a restore point made at move; anything but
+// Cancel goes back.
+bool RestoreAsked(QWidget* parent, const char* title, const char* question, int16_t move) {
+  const QString prompt =
+      QString::fromLatin1(question) + QStringLiteral("   (Move # ") + QString::number(move) + QStringLiteral(")  ");
+  return CurrentDialogs().Ask(parent, QString::fromLatin1(title), prompt, QMessageBox::Ok | QMessageBox::Cancel,
+                              Dialogs::Icon::Question) != QMessageBox::Cancel;
 }
 
 }  // namespace
@@ -274,22 +297,12 @@ void frmPLAY::mnuQuit_Click() {
 }
 
 void frmPLAY::mnuSave_Click() {
-  SavePath = AppPath / "Saves";
-  const std::filesystem::path name = CurrentDialogs().SaveFileName(this, SavePath);
-  // A cancel ends in the redraw without a word; a failed write is told first.
-  if (!name.empty() && !SaveGame(name))
-    TellFailure(this, QStringLiteral("SAVE"), QStringLiteral("The game could not be saved:"),
-                QStringLiteral("No file was changed."));
+  UseGameFile(this, kSaveMenu);
   screens_.ReloadPlay();
 }
 
 void frmPLAY::mnuLoad_Click() {
-  SavePath = AppPath / "Saves";
-  const std::filesystem::path name = CurrentDialogs().OpenFileName(this, SavePath);
-  // A file that is not a whole game file changes nothing, and is told.
-  if (!name.empty() && !LoadGame(name))
-    TellFailure(this, QStringLiteral("LOAD"), QStringLiteral("The game could not be loaded:"),
-                QStringLiteral("The game in play goes on unchanged."));
+  UseGameFile(this, kLoadMenu);
   screens_.ReloadPlay();
 }
 
@@ -302,20 +315,16 @@ void frmPLAY::mnuStartUp_Click() {
 }
 
 void frmPLAY::mnuRestoreSafe_Click() {
-  const auto answer = CurrentDialogs().Ask(
-      this, QStringLiteral("Restore Safe Position"),
-      RestorePrompt("Do you want to restore the game to a safe position?", SafeCounters[0]),
-      QMessageBox::Ok | QMessageBox::Cancel, Dialogs::Icon::Question);
-  if (answer != QMessageBox::Cancel) RestoreSafePosition();
+  if (RestoreAsked(this, "Restore Safe Position", "Do you want to restore the game to a safe position?",
+                   SafeCounters[0]))
+    RestoreSafePosition();
 }
 
 void frmPLAY::mnuRestoreLast_Click() {
-  const auto answer = CurrentDialogs().Ask(
-      this, QStringLiteral("Restore Last Location"),
-      RestorePrompt("Do you want to restore the game to the point where you last entered the previous location?",
-                    LastCounters[0]),
-      QMessageBox::Ok | QMessageBox::Cancel, Dialogs::Icon::Question);
-  if (answer != QMessageBox::Cancel) RestoreLastLocation();
+  if (RestoreAsked(this, "Restore Last Location",
+                   "Do you want to restore the game to the point where you last entered the previous location?",
+                   LastCounters[0]))
+    RestoreLastLocation();
 }
 
 void frmPLAY::mnuHelp_Click() { screens_.ShowHelp(); }
