@@ -44,10 +44,8 @@ frmMaze::frmMaze() {
 }
 
 void frmMaze::BuildControls() {
-  client_ = new QWidget(this);
-  client_->setObjectName("client");
-  client_->setGeometry(QRect(QPoint(kBorder, kBorder), kClientSize));
-  SetBackground(client_, QPalette::Window, kDesktop);
+  client_ = MakeClientArea(this, kClientSize, kDesktop);
+  client_->move(kBorder, kBorder);
 
   const QFont bold = GameFont(13.5, true);
 

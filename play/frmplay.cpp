@@ -23,22 +23,6 @@ namespace {
 constexpr QSize kClientSize(796, 579);
 const QColor kFormColour(0xC0, 0xC0, 0xC0);
 
-ChoiceList* MakeList(QWidget* parent, const char* name, const QRect& rect) {
-  auto* list = new ChoiceList(parent);
-  list->setObjectName(name);
-  list->setGeometry(rect);
-  list->setFont(GameFont(9.75, false));
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  return list;
-}
-
-// A command label: bold 12, framed, its caption centred.
-ClickLabel* CommandLabel(QWidget* parent, const char* name, const char* text, const QRect& rect, QColor colour) {
-  auto* label = new ClickLabel(parent);
-  SetUpLabel(label, name, QString::fromLatin1(text), rect, colour, GameFont(12, true), true, Qt::AlignCenter);
-  return label;
-}
-
 // The row of lstObjects (Location above 0) or lstItems (carried) that shows
 // a chosen object, 0 if it shows none.
 int ChosenRow(int16_t object, bool carried) {
@@ -89,7 +73,6 @@ frmPLAY::frmPLAY(Screens& screens) : screens_(screens) {
   setObjectName("frmPLAY");
   BuildControls();
   BuildMenus();
-  Connect();
   display_.Load(ListLayout{lstObjects->height(), lstItems->height(), lstItems->y(), lblItems->y(),
                            lblDropItem->y(), lblExamItem->y(), lblUseItem->y()});
   DrawText();
@@ -98,50 +81,68 @@ frmPLAY::frmPLAY(Screens& screens) : screens_(screens) {
   ShowChoices();
 }
 
+// Every control is made, placed and wired in one place.
 void frmPLAY::BuildControls() {
-  client_ = new QWidget(this);
-  client_->setObjectName("client");
-  client_->setFixedSize(kClientSize);
+  client_ = MakeClientArea(this, kClientSize, kFormColour);
   client_->setFont(GameFont(9.75, true));
-  SetBackground(client_, QPalette::Window, kFormColour);
 
-  const QFont bold12 = GameFont(12, true);
   const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-
   lblTitleBar = new ClickLabel(client_);
   SetUpLabel(lblTitleBar, "lblTitleBar", " QUORVANTIS", {9, 5, 784, 18}, kFormColour, GameFont(9.75, true), false,
              left);
+  connect(lblTitleBar, &ClickLabel::clicked, this, &frmPLAY::lblTitleBar_Click);
   lblLocation = new ClickLabel(client_);
-  SetUpLabel(lblLocation, "lblLocation", " LOCATION", {9, 24, 515, 26}, QColor(0xC0, 0xFF, 0xFF), bold12, true,
-             left);
+  SetUpLabel(lblLocation, "lblLocation", " LOCATION", {9, 24, 515, 26}, QColor(0xC0, 0xFF, 0xFF), GameFont(12, true),
+             true, left);
+  connect(lblLocation, &ClickLabel::clicked, this, &frmPLAY::lblLocation_Click);
 
   // Created after the heading so that it lies over the heading's lower edge.
   rtbStory = new QPlainTextEdit(client_);
   SetUpTextBox(rtbStory, "rtbStory", {9, 48, 515, 329}, GameFont(9.75, false));
 
-  lblActions = CommandLabel(client_, "lblActions", "ACTIONS", {8, 378, 516, 25}, QColor(0xFF, 0xC0, 0x80));
-  lstActions = MakeList(client_, "lstActions", {8, 403, 516, 148});
+  lblActions = MakeLabel("lblActions", "ACTIONS", {8, 378, 516, 25}, 0xFFC080, &frmPLAY::lblActions_Click);
+  lstActions = MakeList("lstActions", {8, 403, 516, 148}, &frmPLAY::lstActions_Click);
 
-  lblObjects = CommandLabel(client_, "lblObjects", "OBJECTS AT LOCATION", {524, 24, 269, 25}, QColor(0xFF, 0xC0, 0xFF));
-  lblTakeObj = CommandLabel(client_, "lblTakeObj", "TAKE", {524, 49, 61, 23}, QColor(0xFF, 0xE0, 0xC0));
-  lblExamObj = CommandLabel(client_, "lblExamObj", "EXAMINE", {585, 49, 95, 23}, QColor(0xC0, 0xC0, 0xFF));
-  lblUseObj = CommandLabel(client_, "lblUseObj", "USE / TALK", {680, 49, 113, 23}, QColor(0xFF, 0xFF, 0xC0));
-  lstObjects = MakeList(client_, "lstObjects", {524, 72, 269, 84});
+  lblObjects = MakeLabel("lblObjects", "OBJECTS AT LOCATION", {524, 24, 269, 25}, 0xFFC0FF, &frmPLAY::lblObjects_Click);
+  lblTakeObj = MakeLabel("lblTakeObj", "TAKE", {524, 49, 61, 23}, 0xFFE0C0, &frmPLAY::lblTakeObj_Click);
+  lblExamObj = MakeLabel("lblExamObj", "EXAMINE", {585, 49, 95, 23}, 0xC0C0FF, &frmPLAY::lblExamObj_Click);
+  lblUseObj = MakeLabel("lblUseObj", "USE / TALK", {680, 49, 113, 23}, 0xFFFFC0, &frmPLAY::lblUseObj_Click);
+  lstObjects = MakeList("lstObjects", {524, 72, 269, 84}, &frmPLAY::lstObjects_Click);
 
-  lblItems = CommandLabel(client_, "lblItems", "ITEMS YOU ARE CARRYING", {524, 156, 269, 23}, QColor(0xC0, 0xFF, 0xC0));
-  lblDropItem = CommandLabel(client_, "lblDropItem", "DROP", {524, 179, 60, 23}, QColor(0xFF, 0xE0, 0xC0));
-  lblExamItem = CommandLabel(client_, "lblExamItem", "EXAMINE", {584, 179, 95, 23}, QColor(0xC0, 0xC0, 0xFF));
-  lblUseItem = CommandLabel(client_, "lblUseItem", "USE / WEAR", {679, 179, 114, 23}, QColor(0xFF, 0xFF, 0xC0));
-  lstItems = MakeList(client_, "lstItems", {524, 202, 269, 324});
+  lblItems = MakeLabel("lblItems", "ITEMS YOU ARE CARRYING", {524, 156, 269, 23}, 0xC0FFC0, &frmPLAY::lblItems_Click);
+  lblDropItem = MakeLabel("lblDropItem", "DROP", {524, 179, 60, 23}, 0xFFE0C0, &frmPLAY::lblDropItem_Click);
+  lblExamItem = MakeLabel("lblExamItem", "EXAMINE", {584, 179, 95, 23}, 0xC0C0FF, &frmPLAY::lblExamItem_Click);
+  lblUseItem = MakeLabel("lblUseItem", "USE / WEAR", {679, 179, 114, 23}, 0xFFFFC0, &frmPLAY::lblUseItem_Click);
+  lstItems = MakeList("lstItems", {524, 202, 269, 324}, &frmPLAY::lstItems_Click);
 
-  lblCombo = CommandLabel(client_, "lblCombo", "USE COMBO", {524, 526, 134, 25}, QColor(0xFF, 0xC0, 0xC0));
-  lblGive = CommandLabel(client_, "lblGive", "GIVE ITEM", {658, 526, 135, 25}, QColor(0xFF, 0xC0, 0x80));
+  lblCombo = MakeLabel("lblCombo", "USE COMBO", {524, 526, 134, 25}, 0xFFC0C0, &frmPLAY::lblCombo_Click);
+  lblGive = MakeLabel("lblGive", "GIVE ITEM", {658, 526, 135, 25}, 0xFFC080, &frmPLAY::lblGive_Click);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(client_);
+}
+
+// A command label: bold 12, framed, its caption centred.
+ClickLabel* frmPLAY::MakeLabel(const char* name, const char* text, const QRect& rect, QRgb colour,
+                               void (frmPLAY::*click)()) {
+  auto* label = new ClickLabel(client_);
+  SetUpLabel(label, name, QString::fromLatin1(text), rect, QColor(colour), GameFont(12, true), true,
+             Qt::AlignCenter);
+  connect(label, &ClickLabel::clicked, this, click);
+  return label;
+}
+
+ChoiceList* frmPLAY::MakeList(const char* name, const QRect& rect, void (frmPLAY::*chosen)(int16_t)) {
+  auto* list = new ChoiceList(client_);
+  list->setObjectName(name);
+  list->setGeometry(rect);
+  list->setFont(GameFont(9.75, false));
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(list, &ChoiceList::chosen, this, chosen);
+  return list;
 }
 
 // Every entry is added, wired to its procedure and named in one statement.
@@ -177,26 +178,6 @@ void frmPLAY::BuildMenus() {
   name(bar->addAction(QStringLiteral("E&XIT"), this, &frmPLAY::mnuExit_Click), "mnuExit");
 
   layout()->setMenuBar(bar);
-}
-
-void frmPLAY::Connect() {
-  connect(lblTitleBar, &ClickLabel::clicked, this, &frmPLAY::lblTitleBar_Click);
-  connect(lblLocation, &ClickLabel::clicked, this, &frmPLAY::lblLocation_Click);
-  connect(lblActions, &ClickLabel::clicked, this, &frmPLAY::lblActions_Click);
-  connect(lblTakeObj, &ClickLabel::clicked, this, &frmPLAY::lblTakeObj_Click);
-  connect(lblExamObj, &ClickLabel::clicked, this, &frmPLAY::lblExamObj_Click);
-  connect(lblUseObj, &ClickLabel::clicked, this, &frmPLAY::lblUseObj_Click);
-  connect(lblDropItem, &ClickLabel::clicked, this, &frmPLAY::lblDropItem_Click);
-  connect(lblExamItem, &ClickLabel::clicked, this, &frmPLAY::lblExamItem_Click);
-  connect(lblUseItem, &ClickLabel::clicked, this, &frmPLAY::lblUseItem_Click);
-  connect(lblCombo, &ClickLabel::clicked, this, &frmPLAY::lblCombo_Click);
-  connect(lblGive, &ClickLabel::clicked, this, &frmPLAY::lblGive_Click);
-  connect(lblObjects, &ClickLabel::clicked, this, &frmPLAY::lblObjects_Click);
-  connect(lblItems, &ClickLabel::clicked, this, &frmPLAY::lblItems_Click);
-
-  connect(lstActions, &ChoiceList::chosen, this, &frmPLAY::lstActions_Click);
-  connect(lstObjects, &ChoiceList::chosen, this, &frmPLAY::lstObjects_Click);
-  connect(lstItems, &ChoiceList::chosen, this, &frmPLAY::lstItems_Click);
 }
 
 void frmPLAY::RefreshDisplay() {

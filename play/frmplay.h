@@ -30,7 +30,9 @@ class frmPLAY : public Form {
  private:
   void BuildControls();
   void BuildMenus();
-  void Connect();
+  // A command label whose click runs click; a list whose chosen rows go to chosen.
+  ClickLabel* MakeLabel(const char* name, const char* text, const QRect& rect, QRgb colour, void (frmPLAY::*click)());
+  ChoiceList* MakeList(const char* name, const QRect& rect, void (frmPLAY::*chosen)(int16_t));
 
   void DrawText();
   void DrawActions();

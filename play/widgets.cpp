@@ -180,6 +180,14 @@ void WrapButton::paintEvent(QPaintEvent*) {
   painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
+QWidget* MakeClientArea(QWidget* form, QSize size, QColor background) {
+  auto* client = new QWidget(form);
+  client->setObjectName("client");
+  client->setFixedSize(size);
+  SetBackground(client, QPalette::Window, background);
+  return client;
+}
+
 void SetUpTextBox(QPlainTextEdit* box, const char* name, const QRect& rect, const QFont& font) {
   box->setObjectName(name);
   box->setGeometry(rect);

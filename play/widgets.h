@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRect>
+#include <QSize>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -114,6 +115,10 @@ class WrapButton : public QPushButton {
  protected:
   void paintEvent(QPaintEvent* event) override;
 };
+
+// The part of a form inside its frame that holds the controls: "client", of a
+// fixed size, on its own background.
+QWidget* MakeClientArea(QWidget* form, QSize size, QColor background);
 
 // A label at a fixed place with its background, font and frame; text is
 // plain, so a "<" in a title is never read as markup.
