@@ -34,11 +34,11 @@ void ClearTables() {
 }  // namespace
 
 void InitCounterMessages() {
-  CounterMsg[0] = "";
-  CounterMsg[1] = "The poison burns through your veins; it will kill you soon!";
-  CounterMsg[2] = "The Raptor is bleeding to death!";
-  CounterMsg[3] = "The Goblin King has been poisoned! He is rapidly dying.";
-  CounterMsg[4] = "The Snake returns to his cave.";
+  CounterMsg[COUNTER_MOVES] = "";
+  CounterMsg[COUNTER_POISON] = "The poison burns through your veins; it will kill you soon!";
+  CounterMsg[COUNTER_RAPTOR_BLEEDING] = "The Raptor is bleeding to death!";
+  CounterMsg[COUNTER_KING_DYING] = "The Goblin King has been poisoned! He is rapidly dying.";
+  CounterMsg[COUNTER_SNAKE_RETURNS] = "The Snake returns to his cave.";
   CounterMsg[5] = "";
 }
 
@@ -61,7 +61,7 @@ void InitData() {
   InitObjects();
   InitMessages();
   InitCounterMessages();
-  Counters[0] = 1;
+  Counters[COUNTER_MOVES] = 1;
 }
 
 void Main() {
