@@ -133,6 +133,10 @@ void ExamineObject() {
     MessageNum = 22;  // take it first
     return;
   }
+  if (IsColoredLever(obj)) {
+    MessageNum = 435;
+    return;
+  }
   const int32_t state = Objects[obj].State;
 
   switch (obj) {
@@ -287,14 +291,6 @@ void ExamineObject() {
     case OBJ_EVIL_WIZARD: MessageNum = 471; break;
     case OBJ_WAND_OF_CLEANSING: InShop(obj, 225); break;
     case OBJ_VEIN_OF_GOLD: MessageNum = 399; break;
-    case OBJ_RED_LEVER:
-    case OBJ_YELLOW_LEVER:
-    case OBJ_LIGHT_BLUE_LEVER:
-    case OBJ_DARK_BLUE_LEVER:
-    case OBJ_GREEN_LEVER:
-    case OBJ_GRAY_LEVER:
-    case OBJ_ORANGE_LEVER:
-    case OBJ_PURPLE_LEVER: MessageNum = 435; break;
     case OBJ_DRAGON_BONES:
       if (state == 0) {
         Objects[OBJ_DRAGON_BONES].State = 1;

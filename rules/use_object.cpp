@@ -319,6 +319,10 @@ void UseObject() {
     MessageNum = 93;  // still on the shop's shelf
     return;
   }
+  if (IsColoredLever(obj)) {
+    PullLever(obj);
+    return;
+  }
 
   switch (obj) {
     case OBJ_GUARDS: SayByState(obj, {4, 65}); break;
@@ -360,14 +364,6 @@ void UseObject() {
     case OBJ_BLUE_CHEST: OpenBlueChest(); break;
     case OBJ_BLACK_CHEST: OpenBlackChest(); break;
     case OBJ_EVIL_WIZARD: MessageNum = 472; break;
-    case OBJ_RED_LEVER:
-    case OBJ_YELLOW_LEVER:
-    case OBJ_LIGHT_BLUE_LEVER:
-    case OBJ_DARK_BLUE_LEVER:
-    case OBJ_GREEN_LEVER:
-    case OBJ_GRAY_LEVER:
-    case OBJ_ORANGE_LEVER:
-    case OBJ_PURPLE_LEVER: PullLever(obj); break;
     case OBJ_BLACK_LEVER:
       ResetLevers();
       MessageNum = 436;

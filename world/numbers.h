@@ -358,6 +358,8 @@ inline constexpr bool IsShopGood(int16_t object) {
   return IsWearable(object) || object == OBJ_CRYSTAL_SCEPTER || IsWand(object);
 }
 inline constexpr bool IsMushroom(int16_t object) { return Between(object, OBJ_RED_MUSHROOMS, OBJ_ORANGE_MUSHROOMS); }
+// The mine's eight coloured levers; the Black Lever resets them.
+inline constexpr bool IsColoredLever(int16_t object) { return Between(object, OBJ_RED_LEVER, OBJ_PURPLE_LEVER); }
 
 // The slime rooms, the mine's areas, and the coloured rooms the Fire Lizard
 // follows the player into.

@@ -146,6 +146,8 @@ TEST(ObjectKindsTest, EachKindHoldsItsObjectsAndNoOthers) {
   goods.insert(goods.end(), wands.begin(), wands.end());
   const std::vector<int16_t> mushrooms = {OBJ_RED_MUSHROOMS,    OBJ_HIVE_MUSHROOMS, OBJ_YELLOW_MUSHROOMS,
                                           OBJ_PURPLE_MUSHROOMS, OBJ_BLUE_MUSHROOMS, OBJ_ORANGE_MUSHROOMS};
+  const std::vector<int16_t> levers = {OBJ_RED_LEVER,   OBJ_YELLOW_LEVER, OBJ_LIGHT_BLUE_LEVER, OBJ_DARK_BLUE_LEVER,
+                                       OBJ_GREEN_LEVER, OBJ_GRAY_LEVER,   OBJ_ORANGE_LEVER,     OBJ_PURPLE_LEVER};
   struct Kind {
     const char* name;
     bool (*is)(int16_t);
@@ -155,7 +157,8 @@ TEST(ObjectKindsTest, EachKindHoldsItsObjectsAndNoOthers) {
                         {"amulet", IsAmulet, amulets},
                         {"wearable", IsWearable, wearables},
                         {"shop good", IsShopGood, goods},
-                        {"mushroom", IsMushroom, mushrooms}};
+                        {"mushroom", IsMushroom, mushrooms},
+                        {"coloured lever", IsColoredLever, levers}};
   EXPECT_EQ(goods.size(), 19u);
   for (const Kind& k : kinds) {
     for (int16_t n = -2; n <= kMaxObj + 1; ++n) {
