@@ -10,10 +10,6 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kRingWorn = 2;
-constexpr int32_t kBridgeOccupied = 1;
-constexpr int32_t kBridgeCracked = 2;
-
 void MoveTo(int16_t loc, int16_t message = 0) {
   CurLoc = loc;
   if (message != 0) MessageNum = message;
@@ -26,17 +22,16 @@ void OgreLosesSight() { Objects[OBJ_OGRE].State = 0; }
 // Only boots on the feet of the player carry him over; boots that are
 // switched on but lying somewhere make the jump come to nothing.
 bool BootsOnFeet() {
-  return Objects[OBJ_LIZARD_BOOTS].State == 1 && Objects[OBJ_LIZARD_BOOTS].Location == LOCATION_CARRIED;
+  return ActiveAndCarried(OBJ_LIZARD_BOOTS);
 }
 
 void FaceAllSegments(int16_t facing) {
-  for (int16_t n = LOC_TUNNEL_FIRST; n <= LOC_TUNNEL_LAST; ++n) LocState[n] = facing;
+  for (int16_t n = LOC_TUNNEL_1; n <= LOC_TUNNEL_7; ++n) LocState[n] = facing;
 }
 
 // The facing is kept per segment, so turning round flips every one of them.
 void TurnAll() {
-  for (int16_t n = LOC_TUNNEL_FIRST; n <= LOC_TUNNEL_LAST; ++n)
-    LocState[n] = Kept<int16_t>(1 - LocState[n], 0, kMaxSit);
+  for (int16_t n = LOC_TUNNEL_1; n <= LOC_TUNNEL_7; ++n) LocState[n] = Kept<int16_t>(1 - LocState[n], 0, kMaxSit);
 }
 
 void TurnAround() {
@@ -57,9 +52,9 @@ void Crawl(int16_t segment, int16_t ahead, int16_t behind) {
 void EnterDoorway() {
   const int32_t door = Objects[OBJ_WOODEN_DOOR].State;
   const int16_t ogre = Objects[OBJ_OGRE].Location;
-  if (door == 0) {
+  if (door == DOOR_LOCKED) {
     MessageNum = 170;
-  } else if (door == 1 && ogre == LOC_OGRES_DEN) {
+  } else if (door == DOOR_OPEN && ogre == LOC_OGRES_DEN) {
     if (Objects[OBJ_CRYSTAL_PEDESTAL].State == 0) {
       Objects[OBJ_OGRE].Location = LOC_CHASM_FAR;
       LocState[LOC_CHASM_FAR] = 2;
@@ -69,11 +64,11 @@ void EnterDoorway() {
       LocState[LOC_CHASM_FAR] = 3;
       MessageNum = 163;
     }
-  } else if (door == 1 && ogre == LOC_CHASM_FAR) {
+  } else if (door == DOOR_OPEN && ogre == LOC_CHASM_FAR) {
     Die(164);
-  } else if (door == 1) {
+  } else if (door == DOOR_OPEN) {
     CurLoc = LOC_OGRES_DEN;
-  } else if (door == 2) {
+  } else if (door == DOOR_BARRICADED) {
     MessageNum = 184;
   }
 }
@@ -81,18 +76,18 @@ void EnterDoorway() {
 // The Ogre cannot jump; with the bridge standing he runs over it after the
 // player, and a cracked bridge he stomps into the chasm instead.
 void JumpFromNearSide() {
-  if (Objects[OBJ_LIZARD_BOOTS].State == 0) {
+  if (Objects[OBJ_LIZARD_BOOTS].State == SWITCHED_OFF) {
     Die(148);
     return;
   }
   if (!BootsOnFeet()) return;
-  if (LocState[LOC_CHASM_NEAR] == 4 && Objects[OBJ_CRYSTAL_BRIDGE].State == 0) {
-    Objects[OBJ_CRYSTAL_BRIDGE].State = kBridgeCracked;
+  if (LocState[LOC_CHASM_NEAR] == 4 && Objects[OBJ_CRYSTAL_BRIDGE].State == BRIDGE_WHOLE) {
+    Objects[OBJ_CRYSTAL_BRIDGE].State = BRIDGE_CRACKED;
     LocState[LOC_CHASM_NEAR] = 1;
     LocState[LOC_CHASM_FAR] = 3;
     Objects[OBJ_OGRE].Location = LOC_CHASM_FAR;
     MoveTo(LOC_CHASM_FAR, 161);
-  } else if (LocState[LOC_CHASM_NEAR] == 4 && Objects[OBJ_CRYSTAL_BRIDGE].State == kBridgeCracked) {
+  } else if (LocState[LOC_CHASM_NEAR] == 4 && Objects[OBJ_CRYSTAL_BRIDGE].State == BRIDGE_CRACKED) {
     LocState[LOC_CHASM_FAR] = 0;
     LocState[LOC_CHASM_NEAR] = 3;
     Objects[OBJ_CRYSTAL_PEDESTAL].State = 0;
@@ -104,7 +99,7 @@ void JumpFromNearSide() {
 }
 
 void JumpFromFarSide() {
-  if (Objects[OBJ_LIZARD_BOOTS].State == 0) {
+  if (Objects[OBJ_LIZARD_BOOTS].State == SWITCHED_OFF) {
     Die(148);
     return;
   }
@@ -117,13 +112,13 @@ void JumpFromFarSide() {
     LocState[LOC_CHASM_NEAR] = 0;
     Objects[OBJ_OGRE].Location = LOC_OGRES_DEN;
     MoveTo(LOC_CHASM_NEAR, 160);
-  } else if (side == 3 && Objects[OBJ_CRYSTAL_BRIDGE].State == 0) {
-    Objects[OBJ_CRYSTAL_BRIDGE].State = kBridgeCracked;
+  } else if (side == 3 && Objects[OBJ_CRYSTAL_BRIDGE].State == BRIDGE_WHOLE) {
+    Objects[OBJ_CRYSTAL_BRIDGE].State = BRIDGE_CRACKED;
     LocState[LOC_CHASM_FAR] = 0;
     LocState[LOC_CHASM_NEAR] = 4;
     Objects[OBJ_OGRE].Location = LOC_CHASM_NEAR;
     MoveTo(LOC_CHASM_NEAR, 161);
-  } else if (side == 3 && Objects[OBJ_CRYSTAL_BRIDGE].State == kBridgeCracked) {
+  } else if (side == 3 && Objects[OBJ_CRYSTAL_BRIDGE].State == BRIDGE_CRACKED) {
     LocState[LOC_CHASM_FAR] = 0;
     LocState[LOC_CHASM_NEAR] = 0;
     Objects[OBJ_OGRE].Location = LOC_OGRES_DEN;
@@ -138,15 +133,15 @@ void JumpFromFarSide() {
 void CrossFromNearSide() {
   const int16_t side = LocState[LOC_CHASM_NEAR];
   const int32_t bridge = Objects[OBJ_CRYSTAL_BRIDGE].State;
-  if ((side == 1 || side == 2) && bridge == 0) {
-    Objects[OBJ_CRYSTAL_BRIDGE].State = kBridgeOccupied;
+  if ((side == 1 || side == 2) && bridge == BRIDGE_WHOLE) {
+    Objects[OBJ_CRYSTAL_BRIDGE].State = BRIDGE_SMALL_CRACKS;
     MoveTo(LOC_CRYSTAL_BRIDGE, side == 1 ? int16_t{142} : int16_t{143});
-  } else if ((side == 1 || side == 2) && bridge == kBridgeCracked) {
+  } else if ((side == 1 || side == 2) && bridge == BRIDGE_CRACKED) {
     Die(141);
   } else if (side == 4) {
     Die(140);
   } else if (side == 6) {
-    Objects[OBJ_CRYSTAL_BRIDGE].State = kBridgeOccupied;
+    Objects[OBJ_CRYSTAL_BRIDGE].State = BRIDGE_SMALL_CRACKS;
     MoveTo(LOC_CRYSTAL_BRIDGE, 142);
   }
 }
@@ -154,10 +149,10 @@ void CrossFromNearSide() {
 void CrossFromFarSide() {
   const int16_t side = LocState[LOC_CHASM_FAR];
   const int32_t bridge = Objects[OBJ_CRYSTAL_BRIDGE].State;
-  if (side == 1 && bridge == 0) {
-    Objects[OBJ_CRYSTAL_BRIDGE].State = kBridgeOccupied;
+  if (side == 1 && bridge == BRIDGE_WHOLE) {
+    Objects[OBJ_CRYSTAL_BRIDGE].State = BRIDGE_SMALL_CRACKS;
     MoveTo(LOC_CRYSTAL_BRIDGE, 142);
-  } else if (side == 1 && bridge == kBridgeCracked) {
+  } else if (side == 1 && bridge == BRIDGE_CRACKED) {
     Die(141);
   } else if (side == 3) {
     Die(140);
@@ -166,7 +161,7 @@ void CrossFromFarSide() {
 
 // Leaving the bridge at either end cracks it for good.
 void StepOffBridge(int16_t to, int16_t message) {
-  Objects[OBJ_CRYSTAL_BRIDGE].State = kBridgeCracked;
+  Objects[OBJ_CRYSTAL_BRIDGE].State = BRIDGE_CRACKED;
   LocState[LOC_CHASM_FAR] = 1;
   LocState[LOC_CHASM_NEAR] = 1;
   MoveTo(to, message);
@@ -175,14 +170,14 @@ void StepOffBridge(int16_t to, int16_t message) {
 // Through the wide passage into the cavern, where the Ogre may be waiting.
 void EnterWidePassage() {
   const int32_t light = Objects[OBJ_AMULET_OF_LIGHT].State;
-  if (light == 0) {
+  if (light == SWITCHED_OFF) {
     MessageNum = 113;
     return;
   }
-  if (light != 1) return;
+  if (light != SWITCHED_ON) return;
   if (Objects[OBJ_OGRE].Location != LOC_CHASM_NEAR) {
     CurLoc = LOC_CHASM_NEAR;
-  } else if (Objects[OBJ_MAGIC_RING].State != kRingWorn) {
+  } else if (!RingWorn()) {
     Die(166);
   } else {
     if (Objects[OBJ_CRYSTAL_PEDESTAL].State == 0) LocState[LOC_CHASM_NEAR] = 5;
@@ -193,9 +188,9 @@ void EnterWidePassage() {
 
 // A door or gate that lets the player through only while it is open.
 void ThroughLockable(int16_t door, int16_t to, int16_t lockedMessage) {
-  if (Objects[door].State == 0) {
+  if (Objects[door].State == DOOR_LOCKED) {
     MessageNum = lockedMessage;
-  } else if (Objects[door].State == 1) {
+  } else if (Objects[door].State == DOOR_OPEN) {
     CurLoc = to;
   }
 }
@@ -207,16 +202,16 @@ void DungeonAction(int16_t code) {
     // Dungeon: Branching Passages.
     case 1901: EnterWidePassage(); break;
     case 1902:
-      if (Objects[OBJ_AMULET_OF_LIGHT].State == 0) {
+      if (Objects[OBJ_AMULET_OF_LIGHT].State == SWITCHED_OFF) {
         MessageNum = 113;
-      } else if (Objects[OBJ_AMULET_OF_LIGHT].State == 1) {
+      } else if (Objects[OBJ_AMULET_OF_LIGHT].State == SWITCHED_ON) {
         CurLoc = LOC_SMALL_CORRIDOR;
       }
       break;
     case 1903:
       if (LocState[LOC_BRANCHING_PASSAGES] == 0) {
         FaceAllSegments(0);
-        CurLoc = LOC_TUNNEL_FIRST;
+        CurLoc = LOC_TUNNEL_1;
       } else if (LocState[LOC_BRANCHING_PASSAGES] == 1) {
         MessageNum = 117;
       }
@@ -228,12 +223,12 @@ void DungeonAction(int16_t code) {
     case 2002: ThroughLockable(OBJ_IRON_GATE, LOC_RIVER_LANDING, 126); break;
     case 2003: CurLoc = LOC_BRANCHING_PASSAGES; break;
 
-    // The Long Tunnel: the crawl from 24 and the crawl back from 26 both end
-    // in 25 facing the other way.
+    // The Long Tunnel: the crawl from the third segment and the crawl back
+    // from the fifth both end in the fourth, facing the other way.
     case 2201:
-      if (LocState[22] == 0) {
-        CurLoc = 23;
-      } else if (LocState[22] == 1) {
+      if (LocState[LOC_TUNNEL_1] == 0) {
+        CurLoc = LOC_TUNNEL_2;
+      } else if (LocState[LOC_TUNNEL_1] == 1) {
         CurLoc = LOC_BRANCHING_PASSAGES;
         // The moss held up the crawlspace; carried out, it brings it down.
         if (Objects[OBJ_GLOWING_MOSS].Location == LOCATION_CARRIED) {
@@ -243,37 +238,37 @@ void DungeonAction(int16_t code) {
       }
       break;
     case 2202: TurnAround(); break;
-    case 2301: Crawl(23, 24, 22); break;
+    case 2301: Crawl(LOC_TUNNEL_2, LOC_TUNNEL_3, LOC_TUNNEL_1); break;
     case 2302: TurnAround(); break;
     case 2401:
-      if (LocState[24] == 0) {
+      if (LocState[LOC_TUNNEL_3] == 0) {
         TurnAll();
-        CurLoc = 25;
-      } else if (LocState[24] == 1) {
-        CurLoc = 23;
+        CurLoc = LOC_TUNNEL_4;
+      } else if (LocState[LOC_TUNNEL_3] == 1) {
+        CurLoc = LOC_TUNNEL_2;
       }
       break;
     case 2402: TurnAround(); break;
-    case 2501: Crawl(25, 26, 24); break;
+    case 2501: Crawl(LOC_TUNNEL_4, LOC_TUNNEL_5, LOC_TUNNEL_3); break;
     case 2502: TurnAround(); break;
     case 2601:
-      if (LocState[26] == 0) {
-        CurLoc = 27;
-      } else if (LocState[26] == 1) {
+      if (LocState[LOC_TUNNEL_5] == 0) {
+        CurLoc = LOC_TUNNEL_6;
+      } else if (LocState[LOC_TUNNEL_5] == 1) {
         TurnAll();
-        CurLoc = 25;
+        CurLoc = LOC_TUNNEL_4;
       }
       break;
     case 2602: TurnAround(); break;
-    case 2701: Crawl(27, 28, 26); break;
+    case 2701: Crawl(LOC_TUNNEL_6, LOC_TUNNEL_7, LOC_TUNNEL_5); break;
     case 2702: TurnAround(); break;
-    case 2801: Crawl(28, LOC_END_OF_TUNNEL, 27); break;
+    case 2801: Crawl(LOC_TUNNEL_7, LOC_END_OF_TUNNEL, LOC_TUNNEL_6); break;
     case 2802: TurnAround(); break;
 
     // End of Tunnel.
     case 2901:
       FaceAllSegments(1);
-      CurLoc = LOC_TUNNEL_LAST;
+      CurLoc = LOC_TUNNEL_7;
       break;
 
     // Cavern with Chasm - Near Side.
@@ -324,9 +319,9 @@ void DungeonAction(int16_t code) {
     case 3801: CurLoc = LOC_COTTAGE; break;
     case 3901: CurLoc = LOC_WOODS_NEAR_LAKE; break;
     case 4001:
-      if (LocState[40] == 0) {
+      if (LocState[LOC_WATERFALL] == 0) {
         MessageNum = 198;
-      } else if (LocState[40] == 1) {
+      } else if (LocState[LOC_WATERFALL] == 1) {
         CurLoc = LOC_ENTRY_CHAMBER;
       }
       break;

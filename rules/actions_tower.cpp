@@ -1,5 +1,5 @@
-// ACTIONS in the Strange Room and the Evil Wizard's tower (75 to 88). The
-// sealed doors are tested before these arms, in DoLocationAction.
+// ACTIONS in the Strange Room and the Evil Wizard's tower. The sealed doors
+// are tested before these arms, in DoLocationAction.
 #include "rules/common.h"
 #include "rules/lava.h"
 #include "rules/location_actions.h"
@@ -13,7 +13,7 @@ namespace {
 // The Hot Room's lava, from the Entry Chamber or the Green Room.
 void EnterHotRoom() {
   if (ActiveAndCarried(OBJ_AMULET_OF_FIRE))
-    CurLoc = 77;
+    CurLoc = LOC_HOT_ROOM;
   else
     Die(494);
 }
@@ -21,8 +21,9 @@ void EnterHotRoom() {
 // Into the Poison Room: its vapours kill whatever the move did, even when
 // the lizard barred the way.
 void IntoPoisonRoom() {
-  LavaMove(80);
-  if ((LocState[80] == 0 || LocState[80] == 3) && !ActiveAndCarried(OBJ_AMULET_OF_POISON)) Die(495);
+  LavaMove(LOC_POISON_ROOM);
+  if ((LocState[LOC_POISON_ROOM] == 0 || LocState[LOC_POISON_ROOM] == 3) && !ActiveAndCarried(OBJ_AMULET_OF_POISON))
+    Die(495);
 }
 
 // From the Poison Room, past the Frost Lizard if it is still there.
@@ -54,37 +55,37 @@ void IntoColdRoom() {
 
 void TowerAction(int16_t code) {
   switch (code) {
-    case 7501: CurLoc = 74; break;
+    case 7501: CurLoc = LOC_MINE_AREA_51; break;
     case 7601: EnterHotRoom(); break;
-    case 7602: CurLoc = 79; break;
-    case 7603: CurLoc = 40; break;
-    case 7604: CurLoc = 86; break;
-    case 7701: CurLoc = 78; break;
-    case 7702: CurLoc = 76; break;
+    case 7602: CurLoc = LOC_RED_ROOM; break;
+    case 7603: CurLoc = LOC_WATERFALL; break;
+    case 7604: CurLoc = LOC_ANTECHAMBER; break;
+    case 7701: CurLoc = LOC_GREEN_ROOM; break;
+    case 7702: CurLoc = LOC_ENTRY_CHAMBER; break;
     case 7801: EnterHotRoom(); break;
-    case 7901: CurLoc = 76; break;
+    case 7901: CurLoc = LOC_ENTRY_CHAMBER; break;
     case 7902: IntoPoisonRoom(); break;
     case 8001: IntoColdRoomPastTheFrostLizard(); break;
-    case 8002: LavaMove(82); break;
-    case 8003: LavaMove(79); break;
+    case 8002: LavaMove(LOC_YELLOW_ROOM); break;
+    case 8003: LavaMove(LOC_RED_ROOM); break;
     case 8101: IntoPoisonRoom(); break;
     case 8102:
       if (Objects[OBJ_FROST_LIZARD].Location == LOC_COLD_ROOM)
         MessageNum = 503;
       else
-        LavaMove(85);
+        LavaMove(LOC_PURPLE_ROOM);
       break;
-    case 8201: LavaMove(83); break;
+    case 8201: LavaMove(LOC_ORANGE_ROOM); break;
     case 8202: IntoPoisonRoom(); break;
-    case 8301: LavaMove(82); break;
-    case 8302: LavaMove(84); break;
-    case 8401: LavaMove(83); break;
+    case 8301: LavaMove(LOC_YELLOW_ROOM); break;
+    case 8302: LavaMove(LOC_BLUE_ROOM); break;
+    case 8401: LavaMove(LOC_ORANGE_ROOM); break;
     case 8501: IntoColdRoom(); break;
-    case 8601: CurLoc = 87; break;
-    case 8602: CurLoc = 76; break;
-    case 8701: CurLoc = 88; break;
-    case 8702: CurLoc = 86; break;
-    case 8801: CurLoc = 87; break;
+    case 8601: CurLoc = LOC_LIVING_QUARTERS; break;
+    case 8602: CurLoc = LOC_ENTRY_CHAMBER; break;
+    case 8701: CurLoc = LOC_BLACK_ROOM; break;
+    case 8702: CurLoc = LOC_ANTECHAMBER; break;
+    case 8801: CurLoc = LOC_LIVING_QUARTERS; break;
     default: break;
   }
 }

@@ -23,7 +23,7 @@ void LoseSightOfMold() {
   if (Mold().Location > 0) Mold().Location = 0;
 }
 
-// The four slime rooms form a ring: 43, 44, 45, 46, 43.
+// The four slime rooms form a ring: Dirty, Damp, Musty, Smelly, Dirty.
 int16_t NextRoom(int16_t room) { return static_cast<int16_t>((room - LOC_DIRTY_ROOM + 1) % 4 + LOC_DIRTY_ROOM); }
 int16_t PreviousRoom(int16_t room) { return static_cast<int16_t>((room - LOC_DIRTY_ROOM + 3) % 4 + LOC_DIRTY_ROOM); }
 
@@ -106,8 +106,7 @@ void LeaveSnakeRoom(int16_t here, int16_t to) {
 bool SnakeAt(int16_t loc) { return Objects[OBJ_SNAKE].Location == loc; }
 
 void KissBoldFairy() {
-  const ObjectRec& amulet = Objects[OBJ_AMULET_OF_CHARM];
-  if (amulet.Location == LOCATION_CARRIED && amulet.State == 1) {
+  if (ActiveAndCarried(OBJ_AMULET_OF_CHARM)) {
     Objects[OBJ_BOLD_FAIRY].State = 1;
     MessageNum = 344;
   } else {
@@ -136,11 +135,11 @@ void DoTime() {
     case 2: MessageNum = 364; break;
     case 3: MessageNum = 365; break;
     case 4:
-      if (bowl.State == 0) {
-        king.State = 6;
-        bowl.State = 2;
+      if (bowl.State == BOWL_FULL) {
+        king.State = KING_BOWL_EMPTY;
+        bowl.State = BOWL_EMPTY;
         MessageNum = 512;
-      } else if (bowl.State == 1) {
+      } else if (bowl.State == BOWL_POISONED) {
         Objects[OBJ_PUKE].Location = LOC_GOBLIN_CAVE;
         MessageNum = 366;
       }
@@ -151,14 +150,14 @@ void DoTime() {
       } else if (Objects[OBJ_GOBLIN_GUARDS].State == 1) {
         king.State = 0;
         bowl.Location = 0;
-        bowl.State = 0;
+        bowl.State = BOWL_FULL;
         LocState[LOC_GOBLIN_CAVE] = 1;
         MessageNum = 370;
       }
       break;
     case 7:
       king.State = 0;
-      bowl.State = 0;
+      bowl.State = BOWL_FULL;
       MessageNum = 513;
       break;
     default: break;

@@ -15,8 +15,6 @@ namespace qv {
 
 namespace {
 
-inline constexpr int16_t RING_WORN = 2;
-
 // The plates in the order the Magic Map lists them, each with the sentence
 // of its glowing symbol.
 struct Plate {
@@ -25,12 +23,12 @@ struct Plate {
 };
 inline constexpr std::array<Plate, 7> kPlates{{
     {OBJ_CASTLE_PLATE, "The Castle symbol is currently glowing."},
-    {57, "The Lake symbol is currently glowing."},
-    {58, "The Waterfall symbol is currently glowing."},
-    {59, "The Hills symbol is currently glowing."},
-    {60, "The Forest symbol is currently glowing."},
-    {61, "The Cliff symbol is currently glowing."},
-    {62, "The Tower symbol is currently glowing."},
+    {OBJ_LAKE_PLATE, "The Lake symbol is currently glowing."},
+    {OBJ_WATERFALL_PLATE, "The Waterfall symbol is currently glowing."},
+    {OBJ_HILLS_PLATE, "The Hills symbol is currently glowing."},
+    {OBJ_FOREST_PLATE, "The Forest symbol is currently glowing."},
+    {OBJ_CLIFF_PLATE, "The Cliff symbol is currently glowing."},
+    {OBJ_TOWER_PLATE, "The Tower symbol is currently glowing."},
 }};
 // A missing row would leave a plate without its sentence.
 static_assert([] {
@@ -48,70 +46,71 @@ void Absorb(int16_t object) {
 void MassiveDoorWithKeys() {
   ObjectRec& door = Objects[OBJ_MASSIVE_DOOR];
   ObjectRec& keys = Objects[OBJ_DUNGEON_KEYS];
-  if (door.State == 0 && keys.State < 4) {
+  if (door.State == DOOR_LOCKED && keys.State < KEYS_ALL) {
     MessageNum = 21;
-  } else if (door.State == 0 && keys.State == 4) {
-    door.State = 1;
+  } else if (door.State == DOOR_LOCKED && keys.State == KEYS_ALL) {
+    door.State = DOOR_OPEN;
     keys.Location = 0;
-    LocState[18] = 1;
+    LocState[LOC_DUNGEON_ENTRANCE] = 1;
     MessageNum = 8;
-  } else if (door.State == 1) {
+  } else if (door.State == DOOR_OPEN) {
     MessageNum = 9;
   }
 }
 
 void UnlockWithKey(int16_t lock, int16_t unlockedMessage) {
-  if (Objects[lock].State == 0) {
-    Objects[lock].State = 1;
+  if (Objects[lock].State == DOOR_LOCKED) {
+    Objects[lock].State = DOOR_OPEN;
     MessageNum = unlockedMessage;
-  } else if (Objects[lock].State == 1) {
+  } else if (Objects[lock].State == DOOR_OPEN) {
     MessageNum = 132;
   }
 }
 
 void WoodenDoorWithBoneKey() {
   ObjectRec& door = Objects[OBJ_WOODEN_DOOR];
-  if (door.State == 0) {
-    door.State = 1;
+  if (door.State == DOOR_LOCKED) {
+    door.State = DOOR_OPEN;
     MessageNum = 171;
-  } else if (door.State == 1) {
+  } else if (door.State == DOOR_OPEN) {
     MessageNum = 172;
-  } else if (door.State == 2) {
-    MessageNum = 184;  // the Ogre has barricaded it
+  } else if (door.State == DOOR_BARRICADED) {
+    MessageNum = 184;
   }
 }
 
 void MakeBridge(int32_t bridgeState, int16_t sideState, int16_t message) {
   Objects[OBJ_CRYSTAL_PEDESTAL].State = 1;
-  Objects[OBJ_CRYSTAL_BRIDGE].Location = 30;
+  Objects[OBJ_CRYSTAL_BRIDGE].Location = LOC_CHASM_NEAR;
   Objects[OBJ_CRYSTAL_BRIDGE].State = bridgeState;
-  LocState[30] = sideState;
+  LocState[LOC_CHASM_NEAR] = sideState;
   MessageNum = message;
 }
 
 void PedestalWithScepter() {
   const int32_t pedestal = Objects[OBJ_CRYSTAL_PEDESTAL].State;
   const int32_t depression = Objects[OBJ_CENTRAL_DEPRESSION].State;
-  if (LocState[30] == 3 || LocState[30] == 4) {
+  const int16_t side = LocState[LOC_CHASM_NEAR];
+  if (side == 3 || side == 4) {
     MessageNum = 19;
-  } else if (LocState[30] == 0 && pedestal == 0 && depression == 0) {
-    MakeBridge(0, 2, 145);  // the rat comes out onto it
-  } else if (LocState[30] == 0 && pedestal == 0 && depression == 1) {
-    MakeBridge(0, 1, 144);
-  } else if (LocState[30] == 5 || LocState[30] == 6) {
+  } else if (side == 0 && pedestal == 0 && depression == DEPRESSION_UNUSED) {
+    MakeBridge(BRIDGE_WHOLE, 2, 145);  // the rat comes out onto it
+  } else if (side == 0 && pedestal == 0 && depression == DEPRESSION_USED) {
+    MakeBridge(BRIDGE_WHOLE, 1, 144);
+  } else if (side == 5 || side == 6) {
     // The Ogre stood on the near side: he flees over the new bridge.
-    MakeBridge(2, 1, 183);
-    Objects[OBJ_OGRE].Location = 33;
-    Objects[OBJ_WOODEN_DOOR].State = 2;
+    MakeBridge(BRIDGE_CRACKED, 1, 183);
+    Objects[OBJ_OGRE].Location = LOC_OGRES_DEN;
+    Objects[OBJ_WOODEN_DOOR].State = DOOR_BARRICADED;
   } else if (pedestal == 1) {
-    Objects[OBJ_CRYSTAL_BRIDGE].State = 0;
+    Objects[OBJ_CRYSTAL_BRIDGE].State = BRIDGE_WHOLE;
     MessageNum = 151;
   }
 }
 
 void DepressionWithCheese() {
-  if (Objects[OBJ_CENTRAL_DEPRESSION].State == 0) {
-    Objects[OBJ_CENTRAL_DEPRESSION].State = 1;
+  if (Objects[OBJ_CENTRAL_DEPRESSION].State == DEPRESSION_UNUSED) {
+    Objects[OBJ_CENTRAL_DEPRESSION].State = DEPRESSION_USED;
     Objects[OBJ_CHEESE_AND_CRACKERS].Location = 0;
     Objects[OBJ_BONE_KEY].Location = LOCATION_CARRIED;
     MessageNum = 155;
@@ -124,8 +123,8 @@ void RatHoleWithCheese() {
   if (Objects[OBJ_RAT_HOLE].State == 0) {
     Objects[OBJ_RAT_HOLE].State = 1;
     Objects[OBJ_CHEESE_AND_CRACKERS].Location = 0;
-    LocState[20] = 2;
-    AddKept(Objects[OBJ_POUCH_OF_GOLD].Value, 25);
+    LocState[LOC_SMALL_CORRIDOR] = 2;
+    AddGold(25);
     MessageNum = 136;
   } else if (Objects[OBJ_RAT_HOLE].State == 1) {
     MessageNum = 137;
@@ -133,7 +132,7 @@ void RatHoleWithCheese() {
 }
 
 void RatHoleWithHand() {
-  if (Objects[OBJ_WIZARD_HAND].State == 1) {
+  if (Objects[OBJ_WIZARD_HAND].State == HAND_EMPTY) {
     MessageNum = 557;
   } else {
     MessageNum = 189;  // it still clasps something
@@ -141,11 +140,11 @@ void RatHoleWithHand() {
 }
 
 void CreviceWithHand() {
-  if (Objects[OBJ_WIZARD_HAND].State != 1) {
+  if (Objects[OBJ_WIZARD_HAND].State != HAND_EMPTY) {
     MessageNum = 189;
   } else if (Objects[OBJ_CREVICE].State == 0) {
     Objects[OBJ_CREVICE].State = 1;
-    Objects[OBJ_WIZARD_HAND].State = 2;  // it clasps what it found
+    Objects[OBJ_WIZARD_HAND].State = HAND_BRASS_KEY;
     MessageNum = 187;
   } else if (Objects[OBJ_CREVICE].State == 1) {
     MessageNum = 188;
@@ -188,7 +187,7 @@ void BagOnMold() {
   if (LocState[CurLoc] == 3) {  // at the player's feet
     Absorb(OBJ_SLIMY_MOLD);
     Objects[OBJ_SLIMY_MOLD].State = 0;
-    for (int16_t room = 43; room <= 46; ++room) LocState[room] = 2;
+    for (int16_t room = LOC_DIRTY_ROOM; room <= LOC_SMELLY_ROOM; ++room) LocState[room] = 2;
     MessageNum = 260;
   } else if (LocState[CurLoc] == 1) {  // across the room: it gets away
     if (Objects[OBJ_SLIMY_MOLD].Location > 0) Objects[OBJ_SLIMY_MOLD].Location = 0;
@@ -199,8 +198,8 @@ void BagOnMold() {
 
 void BagOnArrow() {
   Absorb(OBJ_ARROW);
-  Objects[OBJ_RAPTOR].State = 2;
-  Counters[2] = 1;  // the Raptor starts bleeding
+  Objects[OBJ_RAPTOR].State = RAPTOR_BLEEDING;
+  Counters[COUNTER_RAPTOR_BLEEDING] = 1;
   MessageNum = 315;
 }
 
@@ -210,7 +209,7 @@ void BagOnFairy() {
     Objects[OBJ_FAIRIES].Location = 0;
     Objects[OBJ_BOLD_FAIRY].Location = LOCATION_IN_BAG;
     Objects[OBJ_BOLD_FAIRY].State = 0;
-    LocState[55] = 3;
+    LocState[LOC_DARK_GROVE] = 3;
     MessageNum = 349;
   } else {
     MessageNum = 121;
@@ -218,7 +217,7 @@ void BagOnFairy() {
 }
 
 void BagOnBucktooth() {
-  if (Objects[OBJ_MAGIC_RING].State == RING_WORN) {
+  if (RingWorn()) {
     Absorb(OBJ_BUCKTOOTH);
     Objects[OBJ_BUCKTOOTH].State = 1;
     MessageNum = 303;
@@ -248,8 +247,8 @@ void BagOnPlovers() {
 // Only a full bag thrown into the brew blows the Cauldron up, and only an
 // active amulet keeps the Hag's ray off long enough to throw it.
 void BagOnCauldron() {
-  if (ProtectedByAmulet() && Objects[OBJ_BAG_OF_HOLDING].State == 8) {
-    LocState[40] = 1;
+  if (ProtectedByAmulet() && Objects[OBJ_BAG_OF_HOLDING].State == BAG_FULL) {
+    LocState[LOC_WATERFALL] = 1;
     Objects[OBJ_BAG_OF_HOLDING].Location = 0;
     Objects[OBJ_CAULDRON].Location = 0;
     Objects[OBJ_HAG].Location = 0;
@@ -262,7 +261,7 @@ void BagOnCauldron() {
 }
 
 void SeerWithPrism() {
-  if (LocState[39] == 2 && Objects[OBJ_MAGIC_PRISM].State == 0) {
+  if (LocState[LOC_COTTAGE] == 2 && Objects[OBJ_MAGIC_PRISM].State == 0) {
     Objects[OBJ_MAGIC_PRISM].State = 1;
     MessageNum = 206;
   } else {
@@ -274,17 +273,17 @@ void VeinWithPickaxe() {
   Objects[OBJ_PICKAXE].Location = 0;
   Objects[OBJ_PICKAXE].State = 1;  // buried under the rocks
   Objects[OBJ_VEIN_OF_GOLD].Location = 0;
-  Objects[OBJ_LUMP_OF_ORE].Location = 74;
-  Objects[OBJ_STRANGE_DOORWAY].Location = 74;
-  LocState[74] = 1;
+  Objects[OBJ_LUMP_OF_ORE].Location = LOC_MINE_AREA_51;
+  Objects[OBJ_STRANGE_DOORWAY].Location = LOC_MINE_AREA_51;
+  LocState[LOC_MINE_AREA_51] = 1;
   MessageNum = 402;
 }
 
 void ForgeWithRing() {
-  if (Objects[OBJ_MAGIC_RING].State == 0) {
-    Objects[OBJ_MAGIC_RING].State = 3;
+  if (Objects[OBJ_MAGIC_RING].State == RING_COATED) {
+    Objects[OBJ_MAGIC_RING].State = RING_MELTED;
     MessageNum = 425;
-  } else if (Objects[OBJ_MAGIC_RING].State > 0) {
+  } else if (Objects[OBJ_MAGIC_RING].State > RING_COATED) {
     MessageNum = 19;
   }
 }
@@ -292,14 +291,14 @@ void ForgeWithRing() {
 // Mushrooms dropped into the Goblin King's bowl; the player keeps them. Only
 // the Blue ones turned orange are the poisonous kind.
 void SkylightWithMushrooms() {
-  if (LocState[59] == 1) {
+  if (LocState[LOC_GOBLIN_CAVE] == 1) {
     MessageNum = 371;
-  } else if (Objects[OBJ_MAGIC_RING].State != RING_WORN) {
+  } else if (!RingWorn()) {
     Die(297);
   } else if (Objects[SelectedItem].Color != COLOR_ORANGE) {
     MessageNum = 361;
   } else if (SelectedItem == OBJ_BLUE_MUSHROOMS) {
-    Objects[OBJ_BOWL_OF_MUSHROOMS].State = 1;
+    Objects[OBJ_BOWL_OF_MUSHROOMS].State = BOWL_POISONED;
     MessageNum = 362;
   } else {
     MessageNum = 362;
@@ -308,10 +307,10 @@ void SkylightWithMushrooms() {
 
 void GiantsWithBone() {
   ObjectRec& bone = Objects[OBJ_SMALL_BONE];
-  if (bone.State == 0 && Objects[OBJ_MAGIC_RING].State != RING_WORN) {
+  if (bone.State == 0 && !RingWorn()) {
     Die(388);
   } else if (bone.State == 0) {
-    bone.Location = 56;
+    bone.Location = LOC_DESERT_VALLEY;
     bone.State = 1;
     MessageNum = 451;
   } else if (bone.State == 1) {
@@ -320,8 +319,8 @@ void GiantsWithBone() {
 }
 
 void CageWithEgg() {
-  if (Objects[OBJ_BIRD_CAGE].State == 0) {
-    Objects[OBJ_BIRD_CAGE].State = 1;
+  if (Objects[OBJ_BIRD_CAGE].State == BIRD_CAGE_EMPTY) {
+    Objects[OBJ_BIRD_CAGE].State = BIRD_CAGE_EGG;
     Objects[OBJ_STASIS_EGG].Location = 0;
     MessageNum = 527;
   } else {
@@ -355,6 +354,10 @@ void UseCombo() {
     MessageNum = 74;
     return;
   }
+  if (SelectedItem == OBJ_POUCH_OF_GOLD && IsShopGood(SelectedObject)) {
+    Buy();
+    return;
+  }
 
   const int32_t key = int32_t{SelectedObject} * 1000 + SelectedItem;
   switch (key) {
@@ -370,38 +373,20 @@ void UseCombo() {
     case 9031: UnlockWithKey(OBJ_IRON_GATE, 130); break;
     case 9069: MessageNum = 131; break;
 
-    // Buying: the Pouch of Gold on a good.
-    case 19005:
-    case 20005:
-    case 21005:
-    case 22005:
-    case 23005: Buy(); break;
-
     case 26010: DepressionWithCheese(); break;
     case 26036:
-      Objects[OBJ_PORTING_GEM].Location = 32;
-      Objects[OBJ_CENTRAL_DEPRESSION].State = 2;
+      Objects[OBJ_PORTING_GEM].Location = LOC_CRYSTAL_BRIDGE;
+      Objects[OBJ_CENTRAL_DEPRESSION].State = DEPRESSION_HOLDS_GEM;
       MessageNum = 156;
       break;
     case 34029:
       Objects[OBJ_PATCH_OF_DIRT].Location = 0;
-      LocState[33] = 2;
+      LocState[LOC_OGRES_DEN] = 2;
       MessageNum = 177;
       break;
     case 35027: CreviceWithHand(); break;
     case 39025: BagOnCauldron(); break;
     case 41018: SeerWithPrism(); break;
-
-    case 43005:
-    case 44005:
-    case 45005:
-    case 46005:
-    case 47005:
-    case 48005:
-    case 49005:
-    case 50005:
-    case 51005:
-    case 52005: Buy(); break;
 
     case 57024:
     case 58024:
@@ -411,15 +396,11 @@ void UseCombo() {
     case 62024: TravelByPlate(); break;
 
     case 70069: WoodenDoorWithBoneKey(); break;
-    case 83010:
-      Objects[OBJ_FLOCK_OF_PLOVERS].State = 1;  // lured close
-      Objects[OBJ_CHEESE_AND_CRACKERS].Location = 0;
-      MessageNum = 307;
-      break;
+    case 83010: LurePlovers(); break;
     case 83025: BagOnPlovers(); break;
     case 83148: MessageNum = 555; break;
     case 85036:
-      Objects[OBJ_PORTING_GEM].Location = 42;
+      Objects[OBJ_PORTING_GEM].Location = LOC_BRIGHT_TUNNEL;
       MessageNum = 226;
       break;
     case 86025: BagOnMold(); break;
@@ -428,7 +409,7 @@ void UseCombo() {
       MessageNum = 310;
       break;
     case 90036:
-      Objects[OBJ_PORTING_GEM].Location = 51;
+      Objects[OBJ_PORTING_GEM].Location = LOC_CLIFF_BASE;
       MessageNum = 232;
       break;
     case 93025: BagOnArrow(); break;
@@ -445,20 +426,15 @@ void UseCombo() {
     case 116117:
       Objects[OBJ_STATUETTE].Location = 0;
       Objects[OBJ_ORNATE_WALL].Location = 0;
-      LocState[76] = 1;
+      LocState[LOC_ENTRY_CHAMBER] = 1;
       MessageNum = 469;
       break;
     case 121117:
-      Objects[OBJ_STATUETTE].Location = 85;
+      Objects[OBJ_STATUETTE].Location = LOC_PURPLE_ROOM;
       Objects[OBJ_PURPLE_PEDESTAL].State = 0;  // the tower's doors open again
-      LocState[85] = 1;
+      LocState[LOC_PURPLE_ROOM] = 1;
       MessageNum = 544;
       break;
-
-    case 123005:
-    case 124005:
-    case 125005:
-    case 129005: Buy(); break;
 
     case 130029:
       Objects[OBJ_SHOVEL].Location = 0;  // broken on the ore

@@ -28,28 +28,27 @@ inline bool Carried(int16_t object) { return Objects[object].Location == LOCATIO
 inline void Carry(int16_t object) { Objects[object].Location = LOCATION_CARRIED; }
 
 // Amulets and boots protect only while switched on and carried.
-inline bool ActiveAndCarried(int16_t object) { return Carried(object) && Objects[object].State == 1; }
+inline bool ActiveAndCarried(int16_t object) { return Carried(object) && Objects[object].State == SWITCHED_ON; }
 
-// The player is safe from spells while the Amulet of Protection is.
+// Spells glance off the player only while the Amulet of Protection is both
+// carried and switched on.
 inline bool ProtectedByAmulet() { return ActiveAndCarried(OBJ_AMULET_OF_PROTECTION); }
 
-inline constexpr int16_t kWands[] = {43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 129};
-inline bool IsWand(int16_t object) { return Between(object, 43, 52) || object == 129; }
+inline bool RingWorn() { return Objects[OBJ_MAGIC_RING].State == RING_WORN; }
 
-// The goods of the Magic Shop: the amulets, the boots, the scepter and the
-// wands. Bought with the Pouch of Gold, sold by giving to the Shop-Keeper.
-inline constexpr int16_t kShopGoods[] = {19, 20, 21, 22, 23, 43, 44, 45, 46, 47,
-                                         48, 49, 50, 51, 52, 123, 124, 125, 129};
-inline bool IsShopGood(int16_t object) {
-  for (int16_t good : kShopGoods)
-    if (good == object) return true;
-  return false;
-}
+inline void AddGold(int32_t amount) { AddKept(Objects[OBJ_POUCH_OF_GOLD].Value, amount); }
 
 // A death: its message, then the player is at DEATH in the same turn.
 inline void Die(int16_t message) {
   MessageNum = message;
   CurLoc = LOC_DEATH;
+}
+
+// The Cheese and Crackers, given or held out to the Plovers, lure them close.
+inline void LurePlovers() {
+  Objects[OBJ_FLOCK_OF_PLOVERS].State = 1;
+  Objects[OBJ_CHEESE_AND_CRACKERS].Location = 0;
+  MessageNum = 307;
 }
 
 }  // namespace qv

@@ -53,26 +53,24 @@ void Compose(const std::string& text) {
 
 // A chest is shielded by a spell until it has been opened.
 void ExamineChest(int32_t state) {
-  if (state == 0) {
+  if (state == CHEST_SHIELDED) {
     MessageNum = 474;
-  } else if (state > 0) {
+  } else if (state > CHEST_SHIELDED) {
     MessageNum = 473;
   }
 }
 
-bool RingWorn() { return Objects[OBJ_MAGIC_RING].State == 2; }
-
 void ExamineRaptor() {
   switch (Objects[OBJ_RAPTOR].State) {
-    case 0: MessageNum = 311; break;
-    case 1:
-      Objects[OBJ_ARROW].Location = 51;
+    case RAPTOR_CAGED: MessageNum = 311; break;
+    case RAPTOR_SHOT:
+      Objects[OBJ_ARROW].Location = LOC_CLIFF_BASE;
       MessageNum = 312;
       break;
-    case 2: MessageNum = 313; break;
-    case 4:
+    case RAPTOR_BLEEDING: MessageNum = 313; break;
+    case RAPTOR_DEAD:
       Objects[OBJ_RAPTOR].Location = 0;
-      LocState[51] = 0;
+      LocState[LOC_CLIFF_BASE] = 0;
       MessageNum = 318;
       break;
     default: break;
@@ -82,33 +80,33 @@ void ExamineRaptor() {
 // The Giants at their feast: they show the Bucktooth while it is still in a
 // mouth, and the Dragon Bones once the Dragon has been carried in.
 void ExamineGiants() {
-  const int16_t feast = LocState[57];
+  const int16_t feast = LocState[LOC_HILLTOPS];
   const int32_t tooth = Objects[OBJ_BUCKTOOTH].State;
   if (feast == 0 && tooth == 0) {
-    Objects[OBJ_BUCKTOOTH].Location = 57;
+    Objects[OBJ_BUCKTOOTH].Location = LOC_HILLTOPS;
     MessageNum = 299;
   } else if (feast == 1 && tooth == 0) {
-    Objects[OBJ_BUCKTOOTH].Location = 57;
-    Objects[OBJ_DRAGON_BONES].Location = 57;
+    Objects[OBJ_BUCKTOOTH].Location = LOC_HILLTOPS;
+    Objects[OBJ_DRAGON_BONES].Location = LOC_HILLTOPS;
     MessageNum = 383;
   } else if (feast == 0 && tooth == 1) {
     MessageNum = 304;
   } else if (feast == 1 && tooth == 1) {
-    Objects[OBJ_DRAGON_BONES].Location = 57;
+    Objects[OBJ_DRAGON_BONES].Location = LOC_HILLTOPS;
     MessageNum = 384;
   }
 }
 
 void ExamineTreasurePile() {
   ObjectRec& pile = Objects[OBJ_TREASURE_PILE];
-  if (LocState[58] == 0) {
+  if (LocState[LOC_DRAGON_CAVE] == 0) {
     MessageNum = 452;
-  } else if (LocState[58] == 1 && pile.State == 0) {
+  } else if (LocState[LOC_DRAGON_CAVE] == 1 && pile.State == 0) {
     pile.State = 1;
-    Objects[OBJ_LUTE].Location = 58;
-    Objects[OBJ_BIRD_CAGE].Location = 58;
+    Objects[OBJ_LUTE].Location = LOC_DRAGON_CAVE;
+    Objects[OBJ_BIRD_CAGE].Location = LOC_DRAGON_CAVE;
     MessageNum = 392;
-  } else if (LocState[58] == 1 && pile.State == 1) {
+  } else if (LocState[LOC_DRAGON_CAVE] == 1 && pile.State == 1) {
     MessageNum = 391;
   }
 }
@@ -135,91 +133,95 @@ void ExamineObject() {
     MessageNum = 22;  // take it first
     return;
   }
+  if (IsColoredLever(obj)) {
+    MessageNum = 435;
+    return;
+  }
   const int32_t state = Objects[obj].State;
 
   switch (obj) {
-    case 1: MessageNum = 3; break;           // Guards
-    case 2: MessageNum = 17; break;          // Metal Plate in the Great Hall
-    case 3: ByState(state, {6, 20}); break;  // Massive Door
-    case 6: MessageNum = 150; break;         // Crystal Pedestal
-    case 7: MessageNum = 133; break;         // Rat Hole
-    case 8: MessageNum = 123; break;         // Rusty Door
-    case 9: MessageNum = 124; break;         // Iron Gate
-    case 11: MessageNum = 32; break;         // Wizard-Master
-    case 12: MessageNum = 25; break;         // War-Mage
-    case 13: MessageNum = 35; break;         // the three Research Wizards
-    case 14: MessageNum = 36; break;
-    case 15: MessageNum = 37; break;
-    case 16: MessageNum = 56; break;  // The King
-    case 17: MessageNum = 34; break;  // Shop-Keeper
+    case OBJ_GUARDS: MessageNum = 3; break;
+    case OBJ_CASTLE_PLATE: MessageNum = 17; break;
+    case OBJ_MASSIVE_DOOR: ByState(state, {6, 20}); break;
+    case OBJ_CRYSTAL_PEDESTAL: MessageNum = 150; break;
+    case OBJ_RAT_HOLE: MessageNum = 133; break;
+    case OBJ_RUSTY_DOOR: MessageNum = 123; break;
+    case OBJ_IRON_GATE: MessageNum = 124; break;
+    case OBJ_WIZARD_MASTER: MessageNum = 32; break;
+    case OBJ_WAR_MAGE: MessageNum = 25; break;
+    case OBJ_FIRST_RESEARCH_WIZARD: MessageNum = 35; break;
+    case OBJ_SECOND_RESEARCH_WIZARD: MessageNum = 36; break;
+    case OBJ_THIRD_RESEARCH_WIZARD: MessageNum = 37; break;
+    case OBJ_KING: MessageNum = 56; break;
+    case OBJ_SHOP_KEEPER: MessageNum = 34; break;
 
     // Amulets, Scepter and Boots on the shop's shelves.
-    case 19: InShop(obj, 77); break;
-    case 20: InShop(obj, 78); break;
-    case 21: InShop(obj, 79); break;
-    case 22: InShop(obj, 80); break;
-    case 23: InShop(obj, 81); break;
+    case OBJ_AMULET_OF_CHARM: InShop(obj, 77); break;
+    case OBJ_AMULET_OF_LIGHT: InShop(obj, 78); break;
+    case OBJ_AMULET_OF_PROTECTION: InShop(obj, 79); break;
+    case OBJ_CRYSTAL_SCEPTER: InShop(obj, 80); break;
+    case OBJ_LIZARD_BOOTS: InShop(obj, 81); break;
 
-    case 26: ByState(state, {153, 153, 154}); break;  // Central Depression
-    case 32:                                          // Ogre: only the ring keeps you unseen
+    case OBJ_CENTRAL_DEPRESSION: ByState(state, {153, 153, 154}); break;
+    case OBJ_OGRE:  // only the ring keeps you unseen
       if (RingWorn()) {
         MessageNum = 539;
       } else {
         Die(138);
       }
       break;
-    case 33: MessageNum = 174; break;            // Pile of Bones
-    case 34: MessageNum = 175; break;            // Patch of Dirt
-    case 35: ByState(state, {181, 186}); break;  // Crevice
-    case 37: MessageNum = 190; break;            // Boat
-    case 39: MessageNum = 201; break;            // Cauldron
-    case 40: MessageNum = 202; break;            // Hag
-    case 41: MessageNum = 203; break;            // Seer
-    case 42: ByState(LocState[40], {199, 200}); break;  // Black Tower, whole or holed
+    case OBJ_PILE_OF_BONES: MessageNum = 174; break;
+    case OBJ_PATCH_OF_DIRT: MessageNum = 175; break;
+    case OBJ_CREVICE: ByState(state, {181, 186}); break;
+    case OBJ_BOAT: MessageNum = 190; break;
+    case OBJ_CAULDRON: MessageNum = 201; break;
+    case OBJ_HAG: MessageNum = 202; break;
+    case OBJ_SEER: MessageNum = 203; break;
+    case OBJ_BLACK_TOWER: ByState(LocState[LOC_WATERFALL], {199, 200}); break;  // whole or holed
 
     // The wands in the shop; the Wand of Porting's own text says its gem is missing.
-    case 43: InShop(obj, 82); break;
-    case 44: InShop(obj, 83); break;
-    case 45: InShop(obj, 84); break;
-    case 46: InShop(obj, 85); break;
-    case 47: InShop(obj, 86); break;
-    case 48: InShop(obj, 87); break;
-    case 49: InShop(obj, 88); break;
-    case 50: InShop(obj, 89); break;
-    case 51: InShop(obj, 90); break;
-    case 52: InShop(obj, 92); break;
+    case OBJ_WAND_OF_HEALING: InShop(obj, 82); break;
+    case OBJ_WAND_OF_LEVITATING: InShop(obj, 83); break;
+    case OBJ_WAND_OF_DETECTING: InShop(obj, 84); break;
+    case OBJ_WAND_OF_STASIS: InShop(obj, 85); break;
+    case OBJ_WAND_OF_MOTION: InShop(obj, 86); break;
+    case OBJ_WAND_OF_EMOTION: InShop(obj, 87); break;
+    case OBJ_WAND_OF_DISPELLING: InShop(obj, 88); break;
+    case OBJ_WAND_OF_COLORING: InShop(obj, 89); break;
+    case OBJ_WAND_OF_PORTING: InShop(obj, 90); break;
+    case OBJ_WAND_OF_DEATH: InShop(obj, 92); break;
 
-    case 54: MessageNum = 38; break;   // Magic Mirror
-    case 56: MessageNum = 64; break;   // Royal Guards
-    case 57: MessageNum = 215; break;  // the coloured Metal Plates
-    case 58: MessageNum = 216; break;
-    case 59: MessageNum = 217; break;
-    case 60: MessageNum = 218; break;
-    case 61: MessageNum = 219; break;
-    case 62: MessageNum = 220; break;
-    case 63: ByState(state, {157, 158, 159}); break;  // Crystal Bridge
-    case 64: MessageNum = 178; break;                 // Flat Rock
-    case 68: MessageNum = 224; break;                 // Chasm
-    case 70: ByState(state, {169, 172, 184}); break;  // Wooden Door
-    case 83: MessageNum = 305; break;                 // Flock of Plovers
-    case 85: MessageNum = 222; break;                 // Small Hole
-    case 86: MessageNum = 246; break;                 // Slimy Mold
-    case 87: ByState(state, {272, 273}); break;       // Snake
-    case 89: ByState(state, {262, 264}); break;       // Insects
-    case 90: ByState(state, {229, 291}); break;       // Natural Window
-    case 91: ExamineRaptor(); break;
-    case 92: MessageNum = 319; break;                 // Elves
-    case 93: MessageNum = 317; break;                 // Arrow
-    case 94: MessageNum = 322; break;                 // Wooden Lift
-    case 95: ByState(state, {326, 325}); break;       // Rope Ladder
-    case 96: ByState(state, {328, 329, 334}); break;  // Wooden Cage
-    case 97: MessageNum = 350; break;                 // Dancing Lights
-    case 98: MessageNum = 346; break;                 // Fairies
-    case 99: ByState(state, {347, 348}); break;       // Bold Fairy
-    case 100: ExamineGiants(); break;
-    case 101: MessageNum = 300; break;  // Bucktooth
-    case 102:                           // Natural Skylight: a look down from the Giants' cave
-      if (LocState[59] == 1) {
+    case OBJ_MAGIC_MIRROR: MessageNum = 38; break;
+    case OBJ_ROYAL_GUARDS: MessageNum = 64; break;
+    case OBJ_LAKE_PLATE: MessageNum = 215; break;
+    case OBJ_WATERFALL_PLATE: MessageNum = 216; break;
+    case OBJ_HILLS_PLATE: MessageNum = 217; break;
+    case OBJ_FOREST_PLATE: MessageNum = 218; break;
+    case OBJ_CLIFF_PLATE: MessageNum = 219; break;
+    case OBJ_TOWER_PLATE: MessageNum = 220; break;
+    case OBJ_CRYSTAL_BRIDGE: ByState(state, {157, 158, 159}); break;
+    case OBJ_FLAT_ROCK: MessageNum = 178; break;
+    case OBJ_CHASM: MessageNum = 224; break;
+    case OBJ_WOODEN_DOOR: ByState(state, {169, 172, 184}); break;
+    case OBJ_FLOCK_OF_PLOVERS: MessageNum = 305; break;
+    case OBJ_SMALL_HOLE: MessageNum = 222; break;
+    case OBJ_SLIMY_MOLD: MessageNum = 246; break;
+    case OBJ_SNAKE: ByState(state, {272, 273}); break;
+    case OBJ_INSECTS: ByState(state, {262, 264}); break;
+    case OBJ_NATURAL_WINDOW: ByState(state, {229, 291}); break;
+    case OBJ_RAPTOR: ExamineRaptor(); break;
+    case OBJ_ELVES: MessageNum = 319; break;
+    case OBJ_ARROW: MessageNum = 317; break;
+    case OBJ_WOODEN_LIFT: MessageNum = 322; break;
+    case OBJ_ROPE_LADDER: ByState(state, {326, 325}); break;
+    case OBJ_WOODEN_CAGE: ByState(state, {328, 329, 334}); break;
+    case OBJ_DANCING_LIGHTS: MessageNum = 350; break;
+    case OBJ_FAIRIES: MessageNum = 346; break;
+    case OBJ_BOLD_FAIRY: ByState(state, {347, 348}); break;
+    case OBJ_GIANTS: ExamineGiants(); break;
+    case OBJ_BUCKTOOTH: MessageNum = 300; break;
+    case OBJ_NATURAL_SKYLIGHT:  // a look down from the Giants' cave
+      if (LocState[LOC_GOBLIN_CAVE] == 1) {
         MessageNum = 371;
       } else if (RingWorn()) {
         MessageNum = 298;
@@ -227,97 +229,89 @@ void ExamineObject() {
         Die(297);
       }
       break;
-    case 103:  // Altar
+    case OBJ_ALTAR:
       if (state == 0) {
-        Objects[OBJ_COPPER_COINS].Location = 48;
+        Objects[OBJ_COPPER_COINS].Location = LOC_CAVE_ENTRANCE;
         MessageNum = 283;
       } else if (state == 1) {
         MessageNum = 284;
       }
       break;
-    case 104:  // Dragon: once dead, the Giants haul it off to their feast
+    case OBJ_DRAGON:  // once dead, the Giants haul it off to their feast
       if (state == 0) {
         MessageNum = 377;
       } else if (state == 1) {
         Objects[OBJ_DRAGON].Location = 0;
-        LocState[56] = 0;
-        LocState[57] = 1;
+        LocState[LOC_DESERT_VALLEY] = 0;
+        LocState[LOC_HILLTOPS] = 1;
         MessageNum = 378;
       }
       break;
-    case 105: ExamineTreasurePile(); break;
-    case 106: MessageNum = 404; break;                     // Forge
-    case 107: MessageNum = 405; break;                     // Trap Door
-    case 109: MessageNum = 353; break;                     // Goblin Guards
-    case 110: MessageNum = 354; break;                     // Goblin King
-    case 111: MessageNum = state == 2 ? 511 : 355; break;  // Bowl of Mushrooms
-    case 112: MessageNum = 403; break;                     // Mad Dwarf
-    case 113: MessageNum = 393; break;                     // Strange Doorway
-    case 114: MessageNum = 394; break;                     // Strange Machine
-    case 115:                                              // Strange Corpse
+    case OBJ_TREASURE_PILE: ExamineTreasurePile(); break;
+    case OBJ_FORGE: MessageNum = 404; break;
+    case OBJ_TRAP_DOOR: MessageNum = 405; break;
+    case OBJ_GOBLIN_GUARDS: MessageNum = 353; break;
+    case OBJ_GOBLIN_KING: MessageNum = 354; break;
+    case OBJ_BOWL_OF_MUSHROOMS: MessageNum = state == BOWL_EMPTY ? 511 : 355; break;
+    case OBJ_MAD_DWARF: MessageNum = 403; break;
+    case OBJ_STRANGE_DOORWAY: MessageNum = 393; break;
+    case OBJ_STRANGE_MACHINE: MessageNum = 394; break;
+    case OBJ_STRANGE_CORPSE:
       if (state == 0) {
         Objects[OBJ_STRANGE_CORPSE].State = 1;
-        Objects[OBJ_STRANGE_RING].Location = 75;
+        Objects[OBJ_STRANGE_RING].Location = LOC_STRANGE_ROOM;
         MessageNum = 395;
       } else if (state == 1) {
         MessageNum = 396;
       }
       break;
-    case 116: MessageNum = 468; break;     // Ornate Wall
-    case 118: ExamineChest(state); break;  // Red Chest
-    case 119: ExamineChest(state); break;  // Green Chest
-    case 120: MessageNum = 473; break;     // Blue Chest
-    case 121:                              // Purple Pedestal
+    case OBJ_ORNATE_WALL: MessageNum = 468; break;
+    case OBJ_RED_CHEST: ExamineChest(state); break;
+    case OBJ_GREEN_CHEST: ExamineChest(state); break;
+    case OBJ_BLUE_CHEST: MessageNum = 473; break;
+    case OBJ_PURPLE_PEDESTAL:
       if (state == 0) {
-        Objects[OBJ_STATUETTE].Location = 85;
-        LocState[85] = 1;
+        Objects[OBJ_STATUETTE].Location = LOC_PURPLE_ROOM;
+        LocState[LOC_PURPLE_ROOM] = 1;
         MessageNum = 541;
       } else if (state == 1) {
-        LocState[85] = 2;
+        LocState[LOC_PURPLE_ROOM] = 2;
         MessageNum = 542;
       }
       break;
-    case 122: ExamineChest(state); break;  // Black Chest
+    case OBJ_BLACK_CHEST: ExamineChest(state); break;
 
     // The elemental amulets and the Wand of Cleansing in the shop.
-    case 123: InShop(obj, 453); break;
-    case 124: InShop(obj, 454); break;
-    case 125: InShop(obj, 455); break;
+    case OBJ_AMULET_OF_FIRE: InShop(obj, 453); break;
+    case OBJ_AMULET_OF_POISON: InShop(obj, 454); break;
+    case OBJ_AMULET_OF_FROST: InShop(obj, 455); break;
 
-    case 126: MessageNum = 475; break;  // Fire Lizard
-    case 127: MessageNum = 476; break;  // Frost Lizard
-    case 128: MessageNum = 471; break;  // Evil Wizard
-    case 129: InShop(obj, 225); break;
-    case 130: MessageNum = 399; break;  // Vein of Gold
-    case 132:                           // the eight coloured levers
-    case 133:
-    case 134:
-    case 135:
-    case 136:
-    case 137:
-    case 138:
-    case 139: MessageNum = 435; break;
-    case 141:  // Dragon Bones
+    case OBJ_FIRE_LIZARD: MessageNum = 475; break;
+    case OBJ_FROST_LIZARD: MessageNum = 476; break;
+    case OBJ_EVIL_WIZARD: MessageNum = 471; break;
+    case OBJ_WAND_OF_CLEANSING: InShop(obj, 225); break;
+    case OBJ_VEIN_OF_GOLD: MessageNum = 399; break;
+    case OBJ_DRAGON_BONES:
       if (state == 0) {
         Objects[OBJ_DRAGON_BONES].State = 1;
-        Objects[OBJ_SMALL_BONE].Location = 57;
+        Objects[OBJ_SMALL_BONE].Location = LOC_HILLTOPS;
         MessageNum = 385;
       } else if (state == 1) {
         MessageNum = 449;
       }
       break;
-    case 144: MessageNum = 437; break;  // Black Lever
-    case 145: ExamineToolRack(); break;
-    case 146:  // Bedside Table: the first look finds the Evil Wizard's wand on it
+    case OBJ_BLACK_LEVER: MessageNum = 437; break;
+    case OBJ_TOOL_RACK: ExamineToolRack(); break;
+    case OBJ_BEDSIDE_TABLE:  // the first look finds the Evil Wizard's wand on it
       if (state == 0) {
         Objects[OBJ_BEDSIDE_TABLE].State = 1;
-        Objects[OBJ_WAND_OF_DEATH].Location = 87;
+        Objects[OBJ_WAND_OF_DEATH].Location = LOC_LIVING_QUARTERS;
         MessageNum = 486;
       } else if (state == 1) {
         MessageNum = 487;
       }
       break;
-    case 147: MessageNum = 534; break;  // Old Elf
+    case OBJ_OLD_ELF: MessageNum = 534; break;
 
     default: break;
   }
@@ -329,14 +323,14 @@ void ExamineItem() {
   const int32_t state = Objects[item].State;
 
   switch (item) {
-    case 4:  // Dungeon Keys
+    case OBJ_DUNGEON_KEYS:
       if (state == 1) {
         MessageNum = 10;
       } else if (state > 1) {
         Compose(kKeysText + std::to_string(state) + " of them.");
       }
       break;
-    case 5: {  // Pouch of Gold
+    case OBJ_POUCH_OF_GOLD: {
       const int16_t gold = Objects[OBJ_POUCH_OF_GOLD].Value;
       if (gold == 0) {
         MessageNum = 13;
@@ -345,87 +339,87 @@ void ExamineItem() {
       }
       break;
     }
-    case 10: MessageNum = 33; break;           // Cheese and Crackers
-    case 18: ByState(state, {40, 41}); break;  // Magic Prism
-    case 19: MessageNum = 77; break;           // the shop's amulets, Scepter and Boots
-    case 20: MessageNum = 78; break;
-    case 21: MessageNum = 79; break;
-    case 22: MessageNum = 80; break;
-    case 23: MessageNum = 81; break;
-    case 24: MessageNum = 120; break;  // Magic Map
-    case 25: DescribeBag(); break;
-    case 27: ByState(state, {100, 99, 100}); break;  // Wizard Hand
-    case 28: MessageNum = 98; break;                 // Chunk of Glowing Moss
-    case 29: MessageNum = 173; break;                // Shovel
-    case 30: MessageNum = 54; break;                 // Brass Key
-    case 31: MessageNum = 55; break;                 // Skeleton Key
-    case 36: MessageNum = 223; break;                // Porting Gem
-    case 38: MessageNum = 211; break;                // Recipe
-    case 43: MessageNum = 82; break;                 // the wands
-    case 44: MessageNum = 83; break;
-    case 45: MessageNum = 84; break;
-    case 46: MessageNum = 85; break;
-    case 47: MessageNum = 86; break;
-    case 48: MessageNum = 87; break;
-    case 49: MessageNum = 88; break;
-    case 50: MessageNum = 89; break;
-    case 51: MessageNum = 91; break;  // Porting, without the shop's note of the missing gem
-    case 52: MessageNum = 92; break;
-    case 55: ByState(state, {57, 549}); break;  // Amorphous Shimmering Object
-    case 65: MessageNum = 277; break;           // Unicorn Horn
-    case 66: MessageNum = 418; break;           // Bag of Rings
-    case 67:                                    // Magic Ring, before and after cleaning
-      if (state == 0) {
+    case OBJ_CHEESE_AND_CRACKERS: MessageNum = 33; break;
+    case OBJ_MAGIC_PRISM: ByState(state, {40, 41}); break;
+    case OBJ_AMULET_OF_CHARM: MessageNum = 77; break;
+    case OBJ_AMULET_OF_LIGHT: MessageNum = 78; break;
+    case OBJ_AMULET_OF_PROTECTION: MessageNum = 79; break;
+    case OBJ_CRYSTAL_SCEPTER: MessageNum = 80; break;
+    case OBJ_LIZARD_BOOTS: MessageNum = 81; break;
+    case OBJ_MAGIC_MAP: MessageNum = 120; break;
+    case OBJ_BAG_OF_HOLDING: DescribeBag(); break;
+    case OBJ_WIZARD_HAND: ByState(state, {100, 99, 100}); break;
+    case OBJ_GLOWING_MOSS: MessageNum = 98; break;
+    case OBJ_SHOVEL: MessageNum = 173; break;
+    case OBJ_BRASS_KEY: MessageNum = 54; break;
+    case OBJ_SKELETON_KEY: MessageNum = 55; break;
+    case OBJ_PORTING_GEM: MessageNum = 223; break;
+    case OBJ_RECIPE: MessageNum = 211; break;
+    case OBJ_WAND_OF_HEALING: MessageNum = 82; break;
+    case OBJ_WAND_OF_LEVITATING: MessageNum = 83; break;
+    case OBJ_WAND_OF_DETECTING: MessageNum = 84; break;
+    case OBJ_WAND_OF_STASIS: MessageNum = 85; break;
+    case OBJ_WAND_OF_MOTION: MessageNum = 86; break;
+    case OBJ_WAND_OF_EMOTION: MessageNum = 87; break;
+    case OBJ_WAND_OF_DISPELLING: MessageNum = 88; break;
+    case OBJ_WAND_OF_COLORING: MessageNum = 89; break;
+    case OBJ_WAND_OF_PORTING: MessageNum = 91; break;  // without the shop's note of the missing gem
+    case OBJ_WAND_OF_DEATH: MessageNum = 92; break;
+    case OBJ_SHIMMERING_OBJECT: ByState(state, {57, 549}); break;
+    case OBJ_UNICORN_HORN: MessageNum = 277; break;
+    case OBJ_BAG_OF_RINGS: MessageNum = 418; break;
+    case OBJ_MAGIC_RING:  // before and after cleaning
+      if (state == RING_COATED) {
         MessageNum = 420;
-      } else if (state > 0) {
+      } else if (state > RING_COATED) {
         MessageNum = 421;
       }
       break;
-    case 69: MessageNum = 168; break;  // Bone Key
-    case 71:                           // the six kinds of Mushrooms
-    case 72:
-    case 73:
-    case 74:
-    case 75:
-    case 76: MessageNum = 251; break;
-    case 77:  // Set of Weights: its order, reversed once recoloured
-      if (Objects[OBJ_SET_OF_WEIGHTS].Color == 1) {
+    case OBJ_BONE_KEY: MessageNum = 168; break;
+    case OBJ_RED_MUSHROOMS:
+    case OBJ_HIVE_MUSHROOMS:
+    case OBJ_YELLOW_MUSHROOMS:
+    case OBJ_PURPLE_MUSHROOMS:
+    case OBJ_BLUE_MUSHROOMS:
+    case OBJ_ORANGE_MUSHROOMS: MessageNum = 251; break;
+    case OBJ_SET_OF_WEIGHTS:  // its order, reversed once recoloured
+      if (Objects[OBJ_SET_OF_WEIGHTS].Color == WEIGHTS_NORMAL) {
         MessageNum = 413;
-      } else if (Objects[OBJ_SET_OF_WEIGHTS].Color == -1) {
+      } else if (Objects[OBJ_SET_OF_WEIGHTS].Color == WEIGHTS_RECOLORED) {
         MessageNum = 414;
       }
       break;
-    case 78:  // Map of Mine: now studied
+    case OBJ_MAP_OF_MINE:  // now studied
       Objects[OBJ_MAP_OF_MINE].State = 1;
       MessageNum = 553;
       break;
-    case 79: MessageNum = 398; break;  // Pickaxe
-    case 80: MessageNum = 339; break;  // Strange Ring
-    case 81: MessageNum = 337; break;  // Lute
-    case 82: MessageNum = 274; break;  // Magic Flute
-    case 84: MessageNum = 268; break;  // Stasis Egg
-    case 88: MessageNum = 271; break;  // Feather
-    case 108:                          // Copper Coins
+    case OBJ_PICKAXE: MessageNum = 398; break;
+    case OBJ_STRANGE_RING: MessageNum = 339; break;
+    case OBJ_LUTE: MessageNum = 337; break;
+    case OBJ_MAGIC_FLUTE: MessageNum = 274; break;
+    case OBJ_STASIS_EGG: MessageNum = 268; break;
+    case OBJ_FEATHER: MessageNum = 271; break;
+    case OBJ_COPPER_COINS:
       if (state > 1) {
         Compose(kCoinsText + std::string("You have ") + std::to_string(state) + " of them.");
       } else if (state == 1) {
         Compose(kCoinsText + std::string("You have only one left."));
       }
       break;
-    case 117: MessageNum = 467; break;  // Statuette
-    case 123: MessageNum = 453; break;  // the elemental amulets
-    case 124: MessageNum = 454; break;
-    case 125: MessageNum = 455; break;
-    case 129: MessageNum = 225; break;            // Wand of Cleansing
-    case 131: MessageNum = 400; break;            // Lump of Ore
-    case 140: MessageNum = 372; break;            // Puke
-    case 142: ByState(state, {380, 381}); break;  // Small Bone, whole or broken
-    case 143:                                     // Blanket: the map sewn inside it
+    case OBJ_STATUETTE: MessageNum = 467; break;
+    case OBJ_AMULET_OF_FIRE: MessageNum = 453; break;
+    case OBJ_AMULET_OF_POISON: MessageNum = 454; break;
+    case OBJ_AMULET_OF_FROST: MessageNum = 455; break;
+    case OBJ_WAND_OF_CLEANSING: MessageNum = 225; break;
+    case OBJ_LUMP_OF_ORE: MessageNum = 400; break;
+    case OBJ_PUKE: MessageNum = 372; break;
+    case OBJ_SMALL_BONE: ByState(state, {380, 381}); break;  // whole or broken
+    case OBJ_BLANKET:                                        // the map sewn inside it
       Objects[OBJ_BLANKET].Location = 0;
       Objects[OBJ_MAP_OF_MINE].Location = LOCATION_CARRIED;
       MessageNum = 429;
       break;
-    case 148: ByState(state, {524, 525, 526}); break;  // Bird Cage
+    case OBJ_BIRD_CAGE: ByState(state, {524, 525, 526}); break;
 
     default: MessageNum = 19; break;
   }

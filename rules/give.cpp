@@ -10,11 +10,6 @@ namespace qv {
 
 namespace {
 
-void AddGold(int16_t amount) {
-  ObjectRec& pouch = Objects[OBJ_POUCH_OF_GOLD];
-  AddKept(pouch.Value, amount);
-}
-
 // A quest item handed to the Research Wizard who asked for it.
 void Reward(int16_t wizard, int16_t gift, int16_t gold, int16_t message) {
   Objects[gift].Location = 0;
@@ -25,9 +20,9 @@ void Reward(int16_t wizard, int16_t gift, int16_t gold, int16_t message) {
 
 void ShowRingToWizard() {
   const int32_t ring = Objects[OBJ_MAGIC_RING].State;
-  if (ring == 0) {
+  if (ring == RING_COATED) {
     MessageNum = 417;
-  } else if (ring > 0) {
+  } else if (ring > RING_COATED) {
     MessageNum = 416;
   }
 }
@@ -37,27 +32,27 @@ void SellGood(int16_t good) {
   ObjectRec& sold = Objects[good];
   AddGold(sold.Value);
   sold.Portability = 0;
-  sold.State = 0;
+  sold.State = SWITCHED_OFF;
   sold.Location = LOC_MAGIC_SHOP;
   MessageNum = 75;
 }
 
 void MushroomsToGuards(int16_t gift) {
   const int32_t king = Objects[OBJ_GOBLIN_KING].State;
-  if (king == 4 && gift == OBJ_HIVE_MUSHROOMS) {
+  if (king == KING_POISONED && gift == OBJ_HIVE_MUSHROOMS) {
     Objects[OBJ_GOBLIN_GUARDS].State = 1;
     MessageNum = 368;
-  } else if (king == 4) {
+  } else if (king == KING_POISONED) {
     MessageNum = 368;
-  } else if (king == 6 && Objects[gift].Color != COLOR_ORANGE) {
+  } else if (king == KING_BOWL_EMPTY && Objects[gift].Color != COLOR_ORANGE) {
     MessageNum = 12;
-  } else if (king == 6 && gift == OBJ_ORANGE_MUSHROOMS) {
+  } else if (king == KING_BOWL_EMPTY && gift == OBJ_ORANGE_MUSHROOMS) {
     Objects[OBJ_GOBLIN_KING].State = 0;
-    Objects[OBJ_BOWL_OF_MUSHROOMS].State = 0;
+    Objects[OBJ_BOWL_OF_MUSHROOMS].State = BOWL_FULL;
     Objects[OBJ_ORANGE_MUSHROOMS].Location = LOC_DARK_GROVE;
     CurLoc = LOC_DESERT_VALLEY;
     MessageNum = 514;
-  } else if (king == 6 && gift == OBJ_BLUE_MUSHROOMS) {
+  } else if (king == KING_BOWL_EMPTY && gift == OBJ_BLUE_MUSHROOMS) {
     Die(515);
   } else {
     MessageNum = 12;
@@ -80,7 +75,7 @@ void CoinToDwarf() {
     MessageNum = 412;
   } else {
     weights.Location = LOCATION_CARRIED;
-    weights.Color = 1;
+    weights.Color = WEIGHTS_NORMAL;
     MessageNum = 411;
   }
   CurLoc = LOC_SCALE_START;
@@ -131,21 +126,17 @@ void GiveItem() {
     case 56005: MessageNum = 14; break;
 
     // The Plovers, the Elves and the Giants.
-    case 83010:
-      Objects[OBJ_FLOCK_OF_PLOVERS].State = 1;
-      Objects[OBJ_CHEESE_AND_CRACKERS].Location = 0;
-      MessageNum = 307;
-      break;
+    case 83010: LurePlovers(); break;
     case 92067:
-      if (Objects[OBJ_MAGIC_RING].State > 0) {
-        Objects[OBJ_MAGIC_RING].State = 1;
+      if (Objects[OBJ_MAGIC_RING].State > RING_COATED) {
+        Objects[OBJ_MAGIC_RING].State = RING_KNOWN;
         MessageNum = 321;
       } else {
         MessageNum = 12;
       }
       break;
     case 100142:
-      if (Objects[OBJ_MAGIC_RING].State == 2) {
+      if (RingWorn()) {
         MessageNum = 450;
       } else if (Objects[OBJ_SMALL_BONE].State == 0) {
         Objects[OBJ_SMALL_BONE].Location = LOC_DESERT_VALLEY;
@@ -175,9 +166,9 @@ void GiveItem() {
     case 112108: CoinToDwarf(); break;
 
     // The Old Elf.
-    case 147067: MessageNum = Objects[OBJ_MAGIC_RING].State > 0 ? 540 : 12; break;
+    case 147067: MessageNum = Objects[OBJ_MAGIC_RING].State > RING_COATED ? 540 : 12; break;
     case 147148:
-      if (Objects[OBJ_BIRD_CAGE].State == 2) {
+      if (Objects[OBJ_BIRD_CAGE].State == BIRD_CAGE_PLOVER) {
         Objects[OBJ_OLD_ELF].State = 1;
         Objects[OBJ_BIRD_CAGE].Location = 0;
         Objects[OBJ_MAGIC_FLUTE].Location = LOCATION_CARRIED;

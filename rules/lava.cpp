@@ -11,10 +11,10 @@ namespace {
 // The situation a room falls back to when the lizard follows the player out.
 void LizardLeft(int16_t room) {
   switch (room) {
-    case 80: LocState[80] = 1; break;
-    case 81: LocState[81] = 2; break;
-    case 82: LocState[82] = 0; break;
-    case 83: LocState[83] = 1; break;
+    case LOC_POISON_ROOM: LocState[LOC_POISON_ROOM] = 1; break;
+    case LOC_COLD_ROOM: LocState[LOC_COLD_ROOM] = 2; break;
+    case LOC_YELLOW_ROOM: LocState[LOC_YELLOW_ROOM] = 0; break;
+    case LOC_ORANGE_ROOM: LocState[LOC_ORANGE_ROOM] = 1; break;
     default: break;
   }
 }
@@ -23,32 +23,31 @@ void LizardLeft(int16_t room) {
 void LizardArrives(int16_t room) {
   ObjectRec& lizard = Objects[OBJ_FIRE_LIZARD];
   switch (room) {
-    case 80:
-      if (LocState[80] == 0) {
-        LocState[80] = 3;
+    case LOC_POISON_ROOM:
+      if (LocState[LOC_POISON_ROOM] == 0) {
+        LocState[LOC_POISON_ROOM] = 3;
         lizard.State = 1;
         MessageNum = 505;  // the vapours kill it
-      } else if (LocState[80] == 1) {
-        LocState[80] = 2;
+      } else if (LocState[LOC_POISON_ROOM] == 1) {
+        LocState[LOC_POISON_ROOM] = 2;
         MessageNum = 504;
       }
       break;
-    case 81:
+    case LOC_COLD_ROOM:
       if (ActiveAndCarried(OBJ_AMULET_OF_FIRE)) {
         Objects[OBJ_FROST_LIZARD].Location = 0;
-        LocState[81] = 1;
+        LocState[LOC_COLD_ROOM] = 1;
         MessageNum = 506;
       } else {
-        MessageNum = 507;
-        CurLoc = LOC_DEATH;
+        Die(507);
       }
       break;
-    case 82:
-      LocState[82] = 1;
+    case LOC_YELLOW_ROOM:
+      LocState[LOC_YELLOW_ROOM] = 1;
       MessageNum = 504;
       break;
-    case 83:
-      LocState[83] = 0;
+    case LOC_ORANGE_ROOM:
+      LocState[LOC_ORANGE_ROOM] = 0;
       MessageNum = 504;
       break;
     default: break;
@@ -79,8 +78,7 @@ void LavaMove(int16_t destination) {
       MessageNum = 498;
       CurLoc = destination;
     } else {
-      MessageNum = 497;
-      CurLoc = LOC_DEATH;
+      Die(497);
     }
     return;
   }
@@ -105,7 +103,7 @@ void LizardFollows(int16_t destination) {
     return;
   }
   lizard.Value = destination;  // it turns the way the player goes
-  const bool follows = destination >= 80 && destination <= 83;
+  const bool follows = InLizardRooms(destination);
   if (follows) {
     lizard.Location = destination;
     lizard.Value = oldRoom;

@@ -1,6 +1,6 @@
-// The coloured rooms of the tower's middle floor (79 to 85) and the Fire
-// Lizard, which blocks the passage it faces and follows the player out of a
-// room they share into the rooms 80 to 83.
+// The coloured rooms of the tower's middle floor (the Red to the Purple Room)
+// and the Fire Lizard, which blocks the passage it faces and follows the
+// player out of a room they share into the Poison, Cold, Yellow and Orange Rooms.
 #pragma once
 
 #include <cstdint>

@@ -17,12 +17,13 @@ namespace {
 // is sealed; only the Entry Chamber's hole and staircase (rows 3 and 4) stay open.
 bool TowerDoorSealed() {
   if (Objects[OBJ_PURPLE_PEDESTAL].State != 1) return false;
-  if (CurLoc == 80) return SelectedAction >= 1 && SelectedAction <= 3;
-  const bool towerRoom = (CurLoc >= 76 && CurLoc <= 79) || (CurLoc >= 81 && CurLoc <= 85);
+  if (CurLoc == LOC_POISON_ROOM) return SelectedAction >= 1 && SelectedAction <= 3;
+  const bool towerRoom =
+      Between(CurLoc, LOC_ENTRY_CHAMBER, LOC_RED_ROOM) || Between(CurLoc, LOC_COLD_ROOM, LOC_PURPLE_ROOM);
   return towerRoom && (SelectedAction == 1 || SelectedAction == 2);
 }
 
-// Rows 1 to 7 at location 8: pick the plate to arrive at, if it has been woken.
+// Rows 1 to 7 on the plate: pick the plate to arrive at, if it has been woken.
 void ChoosePlate(int16_t plate) {
   if (Objects[plate].State == 1) {
     Objects[OBJ_MAGIC_MAP].State = Objects[plate].Location;
@@ -74,13 +75,13 @@ void DoLocationAction() {
     case 702: ScaleLetDwarfPlayFirst(); break;
 
     // Standing on the Metal Plate.
-    case 801: ChoosePlate(2); break;
-    case 802: ChoosePlate(57); break;
-    case 803: ChoosePlate(58); break;
-    case 804: ChoosePlate(59); break;
-    case 805: ChoosePlate(60); break;
-    case 806: ChoosePlate(61); break;
-    case 807: ChoosePlate(62); break;
+    case 801: ChoosePlate(OBJ_CASTLE_PLATE); break;
+    case 802: ChoosePlate(OBJ_LAKE_PLATE); break;
+    case 803: ChoosePlate(OBJ_WATERFALL_PLATE); break;
+    case 804: ChoosePlate(OBJ_HILLS_PLATE); break;
+    case 805: ChoosePlate(OBJ_FOREST_PLATE); break;
+    case 806: ChoosePlate(OBJ_CLIFF_PLATE); break;
+    case 807: ChoosePlate(OBJ_TOWER_PLATE); break;
     case 808:
       CurLoc = Kept<int16_t>(Objects[OBJ_MAGIC_MAP].State, 0, kMaxLoc);
       Objects[OBJ_MAGIC_MAP].State = 0;
@@ -88,31 +89,31 @@ void DoLocationAction() {
 
     // The Great Hall.
     case 1201:
-      if (LocState[13] == 0) {
+      if (LocState[LOC_THRONE_ROOM] == 0) {
         MessageNum = 1;
-      } else if (LocState[13] == 1) {
-        CurLoc = 13;
+      } else if (LocState[LOC_THRONE_ROOM] == 1) {
+        CurLoc = LOC_THRONE_ROOM;
       }
       break;
-    case 1202: CurLoc = 14; break;
-    case 1203: CurLoc = 15; break;
-    case 1204: CurLoc = 16; break;
+    case 1202: CurLoc = LOC_WAR_MAGE_ROOM; break;
+    case 1203: CurLoc = LOC_MAGIC_SHOP; break;
+    case 1204: CurLoc = LOC_LABORATORY; break;
     case 1205:
       // Once the Wizard-Master has left, his snack is back on the table.
-      if (LocState[17] == 2 && Objects[OBJ_CHEESE_AND_CRACKERS].Location != LOCATION_CARRIED) {
-        Objects[OBJ_CHEESE_AND_CRACKERS].Location = 17;
+      if (LocState[LOC_WIZARDS_LOUNGE] == 2 && Objects[OBJ_CHEESE_AND_CRACKERS].Location != LOCATION_CARRIED) {
+        Objects[OBJ_CHEESE_AND_CRACKERS].Location = LOC_WIZARDS_LOUNGE;
       }
-      CurLoc = 17;
+      CurLoc = LOC_WIZARDS_LOUNGE;
       break;
     case 1206: MessageNum = 15; break;
     case 1207: MessageNum = 16; break;
-    case 1208: CurLoc = 18; break;
+    case 1208: CurLoc = LOC_DUNGEON_ENTRANCE; break;
     case 1209: Die(5); break;
 
     // Throne Room, War-Mage's Room, Magic Shop, Laboratory, Lounge, Dungeon Entrance.
     case 1301: MessageNum = 66; break;
     case 1401:
-      if (LocState[14] == 2) LocState[14] = 3;
+      if (LocState[LOC_WAR_MAGE_ROOM] == 2) LocState[LOC_WAR_MAGE_ROOM] = 3;
       CurLoc = LOC_START;
       break;
     case 1501: CurLoc = LOC_START; break;
@@ -120,17 +121,17 @@ void DoLocationAction() {
     case 1701:
       CurLoc = LOC_START;
       // The Wizard-Master goes to the throne room once he has handed over the map.
-      if (LocState[17] == 1) {
-        Objects[OBJ_WIZARD_MASTER].Location = 13;
-        Objects[OBJ_CHEESE_AND_CRACKERS].Location = 17;
-        LocState[17] = 2;
+      if (LocState[LOC_WIZARDS_LOUNGE] == 1) {
+        Objects[OBJ_WIZARD_MASTER].Location = LOC_THRONE_ROOM;
+        Objects[OBJ_CHEESE_AND_CRACKERS].Location = LOC_WIZARDS_LOUNGE;
+        LocState[LOC_WIZARDS_LOUNGE] = 2;
       }
       break;
     case 1801:
-      if (LocState[18] == 0) {
+      if (LocState[LOC_DUNGEON_ENTRANCE] == 0) {
         MessageNum = 2;
-      } else if (LocState[18] == 1) {
-        CurLoc = 19;
+      } else if (LocState[LOC_DUNGEON_ENTRANCE] == 1) {
+        CurLoc = LOC_BRANCHING_PASSAGES;
       }
       break;
     case 1802: CurLoc = LOC_START; break;

@@ -103,7 +103,7 @@ int16_t WeighScale(int32_t state) {
   const int16_t s = Starter(state);
   int w[5] = {0, Weight(state, 1), Weight(state, 2), Weight(state, 3), Weight(state, 4)};
   // Recoloured weights turn the player's pan upside down; the Dwarf's keep their colours.
-  if (Objects[OBJ_SET_OF_WEIGHTS].Color == -1) {
+  if (Objects[OBJ_SET_OF_WEIGHTS].Color == WEIGHTS_RECOLORED) {
     if (s == 1) {
       w[1] = 7 - w[1];
       w[3] = 7 - w[3];

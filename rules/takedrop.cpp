@@ -9,20 +9,10 @@ namespace qv {
 
 namespace {
 
-// Amulets and the Lizard Boots: dropping one switches it off.
-constexpr int16_t kWearables[] = {19, 20, 21, 23, 123, 124, 125};
-
-template <size_t N>
-bool OneOf(int16_t object, const int16_t (&list)[N]) {
-  for (int16_t n : list)
-    if (n == object) return true;
-  return false;
-}
-
 int CarriedWands() {
   int count = 0;
-  for (int16_t n : kWands)
-    if (Objects[n].Location == LOCATION_CARRIED) ++count;
+  for (int16_t n = 0; n <= MaxObj; ++n)
+    if (IsWand(n) && Carried(n)) ++count;
   return count;
 }
 
@@ -32,24 +22,23 @@ void TakeObject() {
   const int16_t obj = SelectedObject;
   if (obj == 0) return;
 
-  if (obj == OBJ_HIVE_MUSHROOMS && CurLoc == 47 && Objects[OBJ_INSECTS].State == 0) {
-    CurLoc = LOC_DEATH;
-    MessageNum = 269;
+  if (obj == OBJ_HIVE_MUSHROOMS && CurLoc == LOC_HIVE && Objects[OBJ_INSECTS].State == 0) {
+    Die(269);
     return;
   }
   if (obj == OBJ_BLANKET && Objects[OBJ_BLANKET].State == 0) {
     Objects[OBJ_BLANKET].State = 1;
     Objects[OBJ_BLANKET].Location = LOCATION_CARRIED;
-    Objects[OBJ_TRAP_DOOR].Location = 60;
-    LocState[60] = 2;
+    Objects[OBJ_TRAP_DOOR].Location = LOC_CAMPSITE;
+    LocState[LOC_CAMPSITE] = 2;
     MessageNum = 430;
     return;
   }
-  if (LocState[59] == 0 && CurLoc == 59) {
+  if (LocState[LOC_GOBLIN_CAVE] == 0 && CurLoc == LOC_GOBLIN_CAVE) {
     MessageNum = 447;
     return;
   }
-  if (LocState[59] == 1 && CurLoc == 59 && obj == OBJ_PUKE) {
+  if (LocState[LOC_GOBLIN_CAVE] == 1 && CurLoc == LOC_GOBLIN_CAVE && obj == OBJ_PUKE) {
     Objects[OBJ_PUKE].Location = LOCATION_CARRIED;
     MessageNum = 373;
     return;
@@ -60,15 +49,15 @@ void TakeObject() {
     MessageNum = 551;
     return;
   }
-  if (obj == OBJ_COPPER_COINS && CurLoc == 48) Objects[OBJ_ALTAR].State = 1;
-  if (obj == OBJ_STATUETTE && CurLoc == 85) {
+  if (obj == OBJ_COPPER_COINS && CurLoc == LOC_CAVE_ENTRANCE) Objects[OBJ_ALTAR].State = 1;
+  if (obj == OBJ_STATUETTE && CurLoc == LOC_PURPLE_ROOM) {
     Objects[OBJ_STATUETTE].Location = LOCATION_CARRIED;
     Objects[OBJ_PURPLE_PEDESTAL].State = 1;
-    LocState[85] = 2;
+    LocState[LOC_PURPLE_ROOM] = 2;
     MessageNum = 543;
     return;
   }
-  if (obj == OBJ_PORTING_GEM && CurLoc == 32) Objects[OBJ_CENTRAL_DEPRESSION].State = 1;
+  if (obj == OBJ_PORTING_GEM && CurLoc == LOC_CRYSTAL_BRIDGE) Objects[OBJ_CENTRAL_DEPRESSION].State = DEPRESSION_USED;
 
   ObjectRec& taken = Objects[obj];
   if (taken.Portability == 0) {
@@ -89,25 +78,25 @@ void DropItem() {
   int16_t refusal = 0;
   if (loc == LOC_MAGIC_SHOP) {
     refusal = 76;
-  } else if (Between(loc, 22, 29)) {
+  } else if (Between(loc, LOC_TUNNEL_1, LOC_END_OF_TUNNEL)) {
     refusal = 221;
-  } else if (Between(loc, 19, 31) || Between(loc, 33, 35)) {
+  } else if (Between(loc, LOC_BRANCHING_PASSAGES, LOC_CHASM_FAR) || Between(loc, LOC_OGRES_DEN, LOC_RIVER_LANDING)) {
     refusal = 519;
-  } else if (loc == 32) {
+  } else if (loc == LOC_CRYSTAL_BRIDGE) {
     refusal = 152;
-  } else if (loc == 36 || loc == 37) {
+  } else if (loc == LOC_DOWNSTREAM || loc == LOC_SMALL_LAKE) {
     refusal = 517;
-  } else if (loc == 41) {
+  } else if (loc == LOC_STUFFY_ROOM) {
     refusal = 520;
-  } else if (loc == 59 && LocState[59] == 0) {
+  } else if (loc == LOC_GOBLIN_CAVE && LocState[LOC_GOBLIN_CAVE] == 0) {
     refusal = 444;
-  } else if (Between(loc, 61, 74)) {
+  } else if (InMine(loc)) {
     refusal = 442;
-  } else if (loc == 75) {
+  } else if (loc == LOC_STRANGE_ROOM) {
     refusal = 443;
-  } else if (loc == 77) {
+  } else if (loc == LOC_HOT_ROOM) {
     refusal = 518;
-  } else if (Between(loc, 78, 85) && item != OBJ_PORTING_GEM) {
+  } else if (Between(loc, LOC_GREEN_ROOM, LOC_PURPLE_ROOM) && item != OBJ_PORTING_GEM) {
     refusal = 522;
   }
   if (refusal != 0) {
@@ -129,8 +118,8 @@ void DropItem() {
     MessageNum = 521;
     return;
   }
-  if (OneOf(item, kWearables)) Objects[item].State = 0;
-  if (item == OBJ_MAGIC_RING && Objects[item].State == 2) Objects[item].State = 1;
+  if (IsWearable(item)) Objects[item].State = SWITCHED_OFF;
+  if (item == OBJ_MAGIC_RING && Objects[item].State == RING_WORN) Objects[item].State = RING_KNOWN;
 
   ObjectRec& dropped = Objects[item];
   if (dropped.Portability == 2) {

@@ -18,17 +18,15 @@ const char* const kEggInCageVanishesText =
 
 namespace {
 
-constexpr int32_t kRingWorn = 2;
-constexpr int32_t kRaptorDead = 4;
-constexpr int32_t kFullPurse = 7;  // the coins' count when they go back to the Altar
-
 struct MushroomHome {
   int16_t object;
   int16_t location;
   int16_t color;
 };
 constexpr MushroomHome kMushroomHomes[] = {
-    {72, 47, -1}, {74, 44, -2}, {75, 46, 3}, {73, 38, 2}, {71, 57, 1}, {76, 55, -3},
+    {OBJ_HIVE_MUSHROOMS, LOC_HIVE, COLOR_GREEN},       {OBJ_PURPLE_MUSHROOMS, LOC_DAMP_ROOM, COLOR_PURPLE},
+    {OBJ_BLUE_MUSHROOMS, LOC_SMELLY_ROOM, COLOR_BLUE}, {OBJ_YELLOW_MUSHROOMS, LOC_WOODS_NEAR_LAKE, COLOR_YELLOW},
+    {OBJ_RED_MUSHROOMS, LOC_HILLTOPS, COLOR_RED},      {OBJ_ORANGE_MUSHROOMS, LOC_DARK_GROVE, COLOR_ORANGE},
 };
 
 // The turn's result as the story text would show it right now.
@@ -36,6 +34,13 @@ std::string TurnResultText() {
   if (MessageNum >= 1) return Messages[MessageNum];
   if (MessageNum == MSG_CUSTOM) return CustomMessage;
   return {};
+}
+
+// Seven coins, shown again the next time the Altar is examined.
+void CoinsBackToAltar() {
+  Objects[OBJ_COPPER_COINS].State = COINS_ON_ALTAR;
+  Objects[OBJ_COPPER_COINS].Location = 0;
+  Objects[OBJ_ALTAR].State = 0;
 }
 
 void AppendToResult(const char* sentence) {
@@ -46,34 +51,33 @@ void AppendToResult(const char* sentence) {
 }  // namespace
 
 void BeginTurnUpdates() {
-  if (LocState[20] == 0 && CurLoc == 20) LocState[20] = 1;
-  if (LocState[20] == 1 && CurLoc != 20) LocState[20] = 0;
+  if (LocState[LOC_SMALL_CORRIDOR] == 0 && CurLoc == LOC_SMALL_CORRIDOR) LocState[LOC_SMALL_CORRIDOR] = 1;
+  if (LocState[LOC_SMALL_CORRIDOR] == 1 && CurLoc != LOC_SMALL_CORRIDOR) LocState[LOC_SMALL_CORRIDOR] = 0;
 
   if (CurLoc == Objects[OBJ_OGRE].Location) Objects[OBJ_OGRE].State = 1;
   if (CurLoc != Objects[OBJ_OGRE].Location) Objects[OBJ_OGRE].State = 0;
-  if (Objects[OBJ_MAGIC_RING].State == kRingWorn) Objects[OBJ_OGRE].State = 0;
+  if (RingWorn()) Objects[OBJ_OGRE].State = 0;
 
   // Coins left lying outside the cave find their way back to the Altar.
   const int16_t coins = Objects[OBJ_COPPER_COINS].Location;
-  if (coins > 0 && !Between(coins, 48, 50) && Between(CurLoc, 48, 50)) {
-    Objects[OBJ_COPPER_COINS].State = kFullPurse;
-    Objects[OBJ_COPPER_COINS].Location = 0;
-    Objects[OBJ_ALTAR].State = 0;
-  }
+  const auto nearCave = [](int16_t loc) { return Between(loc, LOC_CAVE_ENTRANCE, LOC_CLIFF_TOP); };
+  if (coins > 0 && !nearCave(coins) && nearCave(CurLoc)) CoinsBackToAltar();
 
-  if (Counters[4] > 0) Counters[4] = 0;
+  if (Counters[COUNTER_SNAKE_RETURNS] > 0) Counters[COUNTER_SNAKE_RETURNS] = 0;
 }
 
 void TurnEndEvents() {
   // Objects that stand in several places follow the player.
-  if (CurLoc == 20) Objects[OBJ_RUSTY_DOOR].Location = 20;
-  if (CurLoc == 34) Objects[OBJ_RUSTY_DOOR].Location = 34;
-  for (int16_t loc : {int16_t{30}, int16_t{31}, int16_t{32}})
+  if (CurLoc == LOC_SMALL_CORRIDOR) Objects[OBJ_RUSTY_DOOR].Location = LOC_SMALL_CORRIDOR;
+  if (CurLoc == LOC_DUNGEON_CELL) Objects[OBJ_RUSTY_DOOR].Location = LOC_DUNGEON_CELL;
+  for (int16_t loc : {LOC_CHASM_NEAR, LOC_CHASM_FAR, LOC_CRYSTAL_BRIDGE})
     if (CurLoc == loc && Objects[OBJ_CRYSTAL_PEDESTAL].State == 1) Objects[OBJ_CRYSTAL_BRIDGE].Location = CurLoc;
-  for (int16_t loc : {int16_t{30}, int16_t{31}, int16_t{32}})
+  for (int16_t loc : {LOC_CHASM_NEAR, LOC_CHASM_FAR, LOC_CRYSTAL_BRIDGE})
     if (CurLoc == loc) Objects[OBJ_CHASM].Location = CurLoc;
-  if (CurLoc == 54 && Objects[OBJ_ROPE_LADDER].State == 1) Objects[OBJ_ROPE_LADDER].Location = 54;
-  if (CurLoc == 53 && Objects[OBJ_ROPE_LADDER].State == 1) Objects[OBJ_ROPE_LADDER].Location = 53;
+  if (CurLoc == LOC_TREETOP_VILLAGE && Objects[OBJ_ROPE_LADDER].State == 1)
+    Objects[OBJ_ROPE_LADDER].Location = LOC_TREETOP_VILLAGE;
+  if (CurLoc == LOC_DARK_WOODS && Objects[OBJ_ROPE_LADDER].State == 1)
+    Objects[OBJ_ROPE_LADDER].Location = LOC_DARK_WOODS;
 
   // Mushrooms grow again at home unless carried or underfoot.
   for (const MushroomHome& home : kMushroomHomes) {
@@ -84,12 +88,11 @@ void TurnEndEvents() {
     }
   }
 
-  Objects[OBJ_STRANGE_DOORWAY].Location = (LocState[74] == 1 && CurLoc == 74) ? int16_t{74} : int16_t{75};
+  Objects[OBJ_STRANGE_DOORWAY].Location =
+      (LocState[LOC_MINE_AREA_51] == 1 && CurLoc == LOC_MINE_AREA_51) ? LOC_MINE_AREA_51 : LOC_STRANGE_ROOM;
 
   // The Ogre was already aware when the command began.
-  if (CurLoc == Objects[OBJ_OGRE].Location && Objects[OBJ_OGRE].State == 1 &&
-      Objects[OBJ_MAGIC_RING].State != kRingWorn)
-    Die(165);
+  if (CurLoc == Objects[OBJ_OGRE].Location && Objects[OBJ_OGRE].State == 1 && !RingWorn()) Die(165);
 
   // The purple clump's effect fades one turn at a time.
   AddKept(Objects[OBJ_PURPLE_MUSHROOMS].State, -1);
@@ -97,37 +100,34 @@ void TurnEndEvents() {
 
   // Where the Snake is sets the three places around its cave.
   const int16_t snake = Objects[OBJ_SNAKE].Location;
-  LocState[49] = snake == 49 ? int16_t{0} : int16_t{1};
-  LocState[48] = snake == 48 ? int16_t{1} : int16_t{0};
-  LocState[50] = snake == 50 ? int16_t{1} : int16_t{0};
+  LocState[LOC_CAVE_REAR] = snake == LOC_CAVE_REAR ? int16_t{0} : int16_t{1};
+  LocState[LOC_CAVE_ENTRANCE] = snake == LOC_CAVE_ENTRANCE ? int16_t{1} : int16_t{0};
+  LocState[LOC_CLIFF_TOP] = snake == LOC_CLIFF_TOP ? int16_t{1} : int16_t{0};
 
   Objects[OBJ_ROPE_LADDER].Location =
-      (CurLoc == 53 && Objects[OBJ_ROPE_LADDER].State == 1) ? int16_t{53} : int16_t{54};
+      (CurLoc == LOC_DARK_WOODS && Objects[OBJ_ROPE_LADDER].State == 1) ? LOC_DARK_WOODS : LOC_TREETOP_VILLAGE;
 
   // The grove forgets the visit once the player has gone.
-  if (CurLoc != 55) {
-    if (LocState[55] < 3) LocState[55] = 0;
+  if (CurLoc != LOC_DARK_GROVE) {
+    if (LocState[LOC_DARK_GROVE] < 3) LocState[LOC_DARK_GROVE] = 0;
     Objects[OBJ_FAIRIES].Location = 0;
-    if (LocState[55] == 0) Objects[OBJ_DANCING_LIGHTS].Location = 55;
+    if (LocState[LOC_DARK_GROVE] == 0) Objects[OBJ_DANCING_LIGHTS].Location = LOC_DARK_GROVE;
     if (Objects[OBJ_BOLD_FAIRY].Location != LOCATION_IN_BAG) Objects[OBJ_BOLD_FAIRY].Location = 0;
     Objects[OBJ_BOLD_FAIRY].State = 0;
   }
 
   // Per-visit states fall back while the player is away.
-  if (CurLoc != 39 && CurLoc != 55) {
+  if (CurLoc != LOC_COTTAGE && CurLoc != LOC_DARK_GROVE) {
     Objects[OBJ_YELLOW_MUSHROOMS].State = 0;
-    if (LocState[39] == 2) LocState[39] = 1;
+    if (LocState[LOC_COTTAGE] == 2) LocState[LOC_COTTAGE] = 1;
   }
-  if (CurLoc != 54 && CurLoc != 57 && CurLoc != 59) Objects[OBJ_RED_MUSHROOMS].State = 0;
-  if (CurLoc != 42) Objects[OBJ_NATURAL_WINDOW].State = 0;
-  if (CurLoc != 50) Objects[OBJ_FLOCK_OF_PLOVERS].State = 0;
+  if (CurLoc != LOC_TREETOP_VILLAGE && CurLoc != LOC_HILLTOPS && CurLoc != LOC_GOBLIN_CAVE)
+    Objects[OBJ_RED_MUSHROOMS].State = 0;
+  if (CurLoc != LOC_BRIGHT_TUNNEL) Objects[OBJ_NATURAL_WINDOW].State = 0;
+  if (CurLoc != LOC_CLIFF_TOP) Objects[OBJ_FLOCK_OF_PLOVERS].State = 0;
 
   // Spent coins are back on the Altar, a full seven.
-  if (Objects[OBJ_COPPER_COINS].State < 1) {
-    Objects[OBJ_COPPER_COINS].State = kFullPurse;
-    Objects[OBJ_COPPER_COINS].Location = 0;
-    Objects[OBJ_ALTAR].State = 0;
-  }
+  if (Objects[OBJ_COPPER_COINS].State < 1) CoinsBackToAltar();
 
   // Magic cannot hold the egg together in the zone.
   if (Carried(OBJ_STASIS_EGG) && InNoMagicZone(CurLoc)) {
@@ -135,29 +135,29 @@ void TurnEndEvents() {
     AppendToResult(kEggVanishesText);
   }
 
-  if (CurLoc == 83) Objects[OBJ_BLACK_TOWER].State = 1;
-  if (CurLoc <= 76 && Carried(OBJ_STATUETTE)) Objects[OBJ_BLACK_TOWER].State = 2;
+  if (CurLoc == LOC_ORANGE_ROOM) Objects[OBJ_BLACK_TOWER].State = 1;
+  if (CurLoc <= LOC_ENTRY_CHAMBER && Carried(OBJ_STATUETTE)) Objects[OBJ_BLACK_TOWER].State = 2;
 
-  if (Carried(OBJ_BIRD_CAGE) && Objects[OBJ_BIRD_CAGE].State == 1 && InNoMagicZone(CurLoc)) {
-    Objects[OBJ_BIRD_CAGE].State = 2;
+  if (Carried(OBJ_BIRD_CAGE) && Objects[OBJ_BIRD_CAGE].State == BIRD_CAGE_EGG && InNoMagicZone(CurLoc)) {
+    Objects[OBJ_BIRD_CAGE].State = BIRD_CAGE_PLOVER;
     AppendToResult(kEggInCageVanishesText);
   }
 
   // Left alone outside, the Snake goes home.
   if (Objects[OBJ_SNAKE].State == 1 && Objects[OBJ_SNAKE].Location != CurLoc) Objects[OBJ_SNAKE].State = 0;
   if (Objects[OBJ_SNAKE].Location != CurLoc &&
-      (Objects[OBJ_SNAKE].Location == 50 || Objects[OBJ_SNAKE].Location == 48)) {
+      (Objects[OBJ_SNAKE].Location == LOC_CLIFF_TOP || Objects[OBJ_SNAKE].Location == LOC_CAVE_ENTRANCE)) {
     Objects[OBJ_SNAKE].State = 0;
-    Objects[OBJ_SNAKE].Location = 49;
-    LocState[49] = 0;
-    Counters[4] = 1;
+    Objects[OBJ_SNAKE].Location = LOC_CAVE_REAR;
+    LocState[LOC_CAVE_REAR] = 0;
+    Counters[COUNTER_SNAKE_RETURNS] = 1;
   }
 
   // Timers that have run out.
-  if (Counters[1] >= 5) Die(258);
-  if (Counters[2] >= 5) {
-    Counters[2] = 0;
-    Objects[OBJ_RAPTOR].State = kRaptorDead;
+  if (Counters[COUNTER_POISON] >= 5) Die(258);
+  if (Counters[COUNTER_RAPTOR_BLEEDING] >= 5) {
+    Counters[COUNTER_RAPTOR_BLEEDING] = 0;
+    Objects[OBJ_RAPTOR].State = RAPTOR_DEAD;
     MessageNum = 559;
   }
 }
@@ -170,11 +170,13 @@ int16_t AnyCounterActive() {
 
 void UpdateSafePosition() {
   const int16_t loc = CurLoc;
-  bool safe = !(loc <= 11 || loc == 13 || Between(loc, 21, 34) || Between(loc, 36, 37) ||
-                Between(loc, 41, 47) || loc == 59 || Between(loc, 61, 75));
+  // 10 and 21 are no places, but lie inside the ranges.
+  bool safe = !(loc <= LOC_DEATH || loc == LOC_THRONE_ROOM || Between(loc, 21, LOC_DUNGEON_CELL) ||
+                Between(loc, LOC_DOWNSTREAM, LOC_SMALL_LAKE) || Between(loc, LOC_STUFFY_ROOM, LOC_HIVE) ||
+                loc == LOC_GOBLIN_CAVE || Between(loc, LOC_MINE_AREA_18, LOC_STRANGE_ROOM));
   if (Objects[OBJ_SNAKE].Location == CurLoc) safe = false;
-  if (LocState[55] == 3 && Objects[OBJ_BOLD_FAIRY].Location != LOCATION_IN_BAG) safe = false;
-  if (Objects[OBJ_RAPTOR].State == kRaptorDead) safe = false;
+  if (LocState[LOC_DARK_GROVE] == 3 && Objects[OBJ_BOLD_FAIRY].Location != LOCATION_IN_BAG) safe = false;
+  if (Objects[OBJ_RAPTOR].State == RAPTOR_DEAD) safe = false;
   if (Objects[OBJ_BLACK_TOWER].State == 1) safe = false;
   if (!AnyCounterActive() && safe) SetSafePosition();
 }

@@ -10,14 +10,6 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kRingWorn = 2;
-
-bool IsAmuletOrBoots(int16_t item) {
-  return item == OBJ_AMULET_OF_CHARM || item == OBJ_AMULET_OF_LIGHT || item == OBJ_AMULET_OF_PROTECTION ||
-         item == OBJ_LIZARD_BOOTS || item == OBJ_AMULET_OF_FIRE || item == OBJ_AMULET_OF_POISON ||
-         item == OBJ_AMULET_OF_FROST;
-}
-
 // The vapour fills the Poison Room in these two situations only.
 bool PoisonRoomFoul() { return LocState[LOC_POISON_ROOM] == 0 || LocState[LOC_POISON_ROOM] == 3; }
 
@@ -26,25 +18,24 @@ bool PoisonRoomFoul() { return LocState[LOC_POISON_ROOM] == 0 || LocState[LOC_PO
 bool NoMagicZoneDecides(int16_t item) {
   if (!InNoMagicZone(CurLoc)) return false;
   ObjectRec& o = Objects[item];
-  if (item == OBJ_BAG_OF_HOLDING || Between(item, 43, 52) || item == OBJ_MAGIC_FLUTE ||
-      item == OBJ_WAND_OF_CLEANSING) {
+  if (item == OBJ_BAG_OF_HOLDING || IsWand(item) || item == OBJ_MAGIC_FLUTE) {
     MessageNum = 374;
     return true;
   }
-  if (IsAmuletOrBoots(item)) {
-    if (o.State == 0) {
+  if (IsWearable(item)) {
+    if (o.State == SWITCHED_OFF) {
       MessageNum = 374;
       return true;
     }
-    if (o.State == 1) {
-      o.State = 0;
+    if (o.State == SWITCHED_ON) {
+      o.State = SWITCHED_OFF;
       return true;
     }
     return false;
   }
   if (item == OBJ_MAGIC_RING) {
-    if (o.State == kRingWorn) {
-      o.State = 1;
+    if (o.State == RING_WORN) {
+      o.State = RING_KNOWN;
     } else {
       MessageNum = 374;
     }
@@ -56,37 +47,37 @@ bool NoMagicZoneDecides(int16_t item) {
 // On and off; any other State leaves the item as it is, without outcome.
 void Toggle(int16_t item, int16_t nowOn, int16_t nowOff) {
   ObjectRec& o = Objects[item];
-  if (o.State == 0) {
-    o.State = 1;
+  if (o.State == SWITCHED_OFF) {
+    o.State = SWITCHED_ON;
     MessageNum = nowOn;
-  } else if (o.State == 1) {
-    o.State = 0;
+  } else if (o.State == SWITCHED_ON) {
+    o.State = SWITCHED_OFF;
     MessageNum = nowOff;
   }
 }
 
 void UseAmuletOfLight() {
   ObjectRec& amulet = Objects[OBJ_AMULET_OF_LIGHT];
-  const bool dark = CurLoc == 20 || Between(CurLoc, 30, 35);
-  if (amulet.State == 0) {
-    amulet.State = 1;
+  const bool dark = CurLoc == LOC_SMALL_CORRIDOR || Between(CurLoc, LOC_CHASM_NEAR, LOC_RIVER_LANDING);
+  if (amulet.State == SWITCHED_OFF) {
+    amulet.State = SWITCHED_ON;
     MessageNum = 105;
-  } else if (amulet.State == 1 && dark) {
+  } else if (amulet.State == SWITCHED_ON && dark) {
     MessageNum = 114;  // the dark scares you into lighting it again at once
-  } else if (amulet.State == 1) {
-    amulet.State = 0;
+  } else if (amulet.State == SWITCHED_ON) {
+    amulet.State = SWITCHED_OFF;
     MessageNum = 106;
   }
 }
 
 void UseWizardHand() {
   ObjectRec& hand = Objects[OBJ_WIZARD_HAND];
-  if (hand.State == 0) {
-    hand.State = 1;
+  if (hand.State == HAND_SKELETON_KEY) {
+    hand.State = HAND_EMPTY;
     Objects[OBJ_SKELETON_KEY].Location = LOCATION_CARRIED;
     MessageNum = 101;
-  } else if (hand.State == 2) {
-    hand.State = 1;
+  } else if (hand.State == HAND_BRASS_KEY) {
+    hand.State = HAND_EMPTY;
     Objects[OBJ_BRASS_KEY].Location = LOCATION_CARRIED;
     MessageNum = 102;
   } else {
@@ -110,44 +101,43 @@ void UsePortingWand() {
   }
 
   // Leaving a slime room clears it, and a lying mold goes with it.
-  if (Between(CurLoc, 43, 46)) {
+  if (InSlimeRooms(CurLoc)) {
     LocState[CurLoc] = 2;
     if (Objects[OBJ_SLIMY_MOLD].Location > 0) Objects[OBJ_SLIMY_MOLD].Location = 0;
   }
   CurLoc = gem;
   MessageNum = 227;
-  if (Between(CurLoc, 43, 46)) LocState[CurLoc] = Objects[OBJ_SLIMY_MOLD].State != 0 ? int16_t{0} : int16_t{2};
+  if (InSlimeRooms(CurLoc)) LocState[CurLoc] = Objects[OBJ_SLIMY_MOLD].State != 0 ? int16_t{0} : int16_t{2};
 
   // Each danger of the arrival is tested on its own; the last that kills
   // tells how.
   if (PoisonRoomFoul() && gem == LOC_POISON_ROOM && !ActiveAndCarried(OBJ_AMULET_OF_POISON)) Die(508);
   if (gem == LOC_HOT_ROOM && !ActiveAndCarried(OBJ_AMULET_OF_FIRE)) Die(509);
   const ObjectRec& lizard = Objects[OBJ_FIRE_LIZARD];
-  if (Between(gem, 80, 83) && lizard.Location == gem && lizard.State == 0 && !ActiveAndCarried(OBJ_AMULET_OF_FIRE))
+  if (InLizardRooms(gem) && lizard.Location == gem && lizard.State == 0 && !ActiveAndCarried(OBJ_AMULET_OF_FIRE))
     Die(510);
   if (gem == LOC_COLD_ROOM && !ActiveAndCarried(OBJ_AMULET_OF_FROST)) Die(545);
 }
 
 void UseUnicornHorn() {
-  const bool ringWorn = Objects[OBJ_MAGIC_RING].State == kRingWorn;
   ObjectRec& dragon = Objects[OBJ_DRAGON];
-  if (CurLoc == 51) {
-    CurLoc = 50;
+  if (CurLoc == LOC_CLIFF_BASE) {
+    CurLoc = LOC_CLIFF_TOP;
     MessageNum = 287;
-  } else if (CurLoc == 50 && Objects[OBJ_SNAKE].Location == 50) {
+  } else if (CurLoc == LOC_CLIFF_TOP && Objects[OBJ_SNAKE].Location == LOC_CLIFF_TOP) {
     Objects[OBJ_SNAKE].Location = 0;
     MessageNum = 290;
-  } else if (CurLoc == 50) {
-    CurLoc = 51;
+  } else if (CurLoc == LOC_CLIFF_TOP) {
+    CurLoc = LOC_CLIFF_BASE;
     MessageNum = 288;
-  } else if (CurLoc == 42) {
+  } else if (CurLoc == LOC_BRIGHT_TUNNEL) {
     Objects[OBJ_NATURAL_WINDOW].State = 1;
     MessageNum = 289;
   } else if (CurLoc == LOC_DRAGON_CAVE && dragon.Location == LOC_DRAGON_CAVE) {
     Die(292);
   } else if (CurLoc == LOC_DESERT_VALLEY && dragon.Location == LOC_DRAGON_CAVE) {
     Die(293);
-  } else if (CurLoc == LOC_HILLTOPS && !ringWorn) {
+  } else if (CurLoc == LOC_HILLTOPS && !RingWorn()) {
     Die(295);
   } else if (CurLoc == LOC_HILLTOPS && dragon.Location == LOC_DRAGON_CAVE) {
     // The Giants stone the Dragon in the valley and its hoard lies open.
@@ -159,9 +149,9 @@ void UseUnicornHorn() {
     MessageNum = 294;
   } else if (CurLoc == LOC_HILLTOPS && dragon.Location == 0) {
     MessageNum = 296;
-  } else if (CurLoc == 59) {
+  } else if (CurLoc == LOC_GOBLIN_CAVE) {
     Die(448);
-  } else if (CurLoc == 87) {
+  } else if (CurLoc == LOC_LIVING_QUARTERS) {
     Die(488);
   } else {
     MessageNum = 286;
@@ -172,10 +162,10 @@ void UseMagicRing() {
   ObjectRec& ring = Objects[OBJ_MAGIC_RING];
   int16_t& chasm = LocState[LOC_CHASM_NEAR];
   switch (ring.State) {
-    case 0: MessageNum = 420; break;
-    case 3: MessageNum = 422; break;
-    case 1:
-      ring.State = kRingWorn;
+    case RING_COATED: MessageNum = 420; break;
+    case RING_MELTED: MessageNum = 422; break;
+    case RING_KNOWN:
+      ring.State = RING_WORN;
       // The Ogre by the Chasm no longer notices you.
       if (chasm == 3) {
         chasm = 5;
@@ -184,8 +174,8 @@ void UseMagicRing() {
       }
       MessageNum = 423;
       break;
-    case kRingWorn:
-      ring.State = 1;
+    case RING_WORN:
+      ring.State = RING_KNOWN;
       if (Objects[OBJ_OGRE].Location == CurLoc) {
         Die(538);
         break;
@@ -219,7 +209,7 @@ void EatYellowMushroom() {
 // Using the map inside the mine opens it on screen and costs no turn.
 void UseMapOfMine() {
   Objects[OBJ_MAP_OF_MINE].State = 1;
-  if (Between(CurLoc, 61, 74)) {
+  if (InMine(CurLoc)) {
     NotifyOpenMineMap();
   } else {
     MessageNum = 552;
@@ -262,17 +252,17 @@ void UseSmallBone() {
 void OpenBirdCage() {
   ObjectRec& cage = Objects[OBJ_BIRD_CAGE];
   switch (cage.State) {
-    case 0: MessageNum = 19; break;
-    case 1:
-      cage.State = 0;
+    case BIRD_CAGE_EMPTY: MessageNum = 19; break;
+    case BIRD_CAGE_EGG:
+      cage.State = BIRD_CAGE_EMPTY;
       Objects[OBJ_STASIS_EGG].Location = LOCATION_CARRIED;
       MessageNum = 528;
       break;
-    case 2:  // a Plover
-      cage.State = 0;
-      if (CurLoc == 49 && Objects[OBJ_SNAKE].Location == 49) {
+    case BIRD_CAGE_PLOVER:
+      cage.State = BIRD_CAGE_EMPTY;
+      if (CurLoc == LOC_CAVE_REAR && Objects[OBJ_SNAKE].Location == LOC_CAVE_REAR) {
         MessageNum = 530;
-      } else if (CurLoc == 47 && Objects[OBJ_INSECTS].State == 0) {
+      } else if (CurLoc == LOC_HIVE && Objects[OBJ_INSECTS].State == 0) {
         Objects[OBJ_INSECTS].State = 1;
         Objects[OBJ_FEATHER].Location = LOCATION_CARRIED;
         MessageNum = 531;
@@ -315,7 +305,7 @@ void UseItem() {
       MessageNum = 252;
       break;
     case OBJ_HIVE_MUSHROOMS:
-      Counters[1] = 0;  // the poison is gone
+      Counters[COUNTER_POISON] = 0;
       MessageNum = 253;
       break;
     case OBJ_YELLOW_MUSHROOMS: EatYellowMushroom(); break;
@@ -324,7 +314,7 @@ void UseItem() {
       MessageNum = 255;
       break;
     case OBJ_BLUE_MUSHROOMS:
-      Counters[1] = 1;  // poisoned, afresh even if it was already working
+      Counters[COUNTER_POISON] = 1;  // afresh even if it was already working
       MessageNum = 256;
       break;
     case OBJ_ORANGE_MUSHROOMS: MessageNum = 257; break;

@@ -14,24 +14,10 @@ namespace qv {
 
 namespace {
 
-// Every wand: the shop's ten and the Evil Wizard's own (52).
-
-constexpr int32_t EVIL_WIZARD_GONE = 5;
-constexpr int32_t GOBLIN_KING_POISONED = 4;
-
 constexpr int16_t MSG_WONT_WORK = 19;
 constexpr int16_t MSG_TAKE_IT_FIRST = 22;
 constexpr int16_t MSG_SHIELDED_CHEST = 462;
 constexpr int16_t MSG_EMPTY_CHEST = 470;
-
-void AddGold(int16_t amount) {
-  AddKept(Objects[OBJ_POUCH_OF_GOLD].Value, amount);
-}
-
-// Spells glance off only while the amulet is both carried and switched on.
-bool ProtectedFromSpells() {
-  return Carried(OBJ_AMULET_OF_PROTECTION) && Objects[OBJ_AMULET_OF_PROTECTION].State == 1;
-}
 
 // The plain arms: State 0 gives the first message, 1 the second, and so on;
 // a State past the list gives nothing.
@@ -131,7 +117,7 @@ void BoardBoat() {
 }
 
 void TalkToHag() {
-  if (ProtectedFromSpells()) {
+  if (ProtectedByAmulet()) {
     MessageNum = 208;
   } else {
     Die(207);
@@ -179,13 +165,13 @@ void UseRopeLadder() {
 void BreakWoodenCage() {
   ObjectRec& cage = Objects[OBJ_WOODEN_CAGE];
   const int32_t strength = Objects[OBJ_RED_MUSHROOMS].State;
-  if (cage.State == 0) {
+  if (cage.State == CAGE_SHIELDED) {
     MessageNum = 330;
-  } else if (cage.State == 1 && strength == 0) {
+  } else if (cage.State == CAGE_UNSHIELDED && strength == 0) {
     MessageNum = 331;
-  } else if (cage.State == 1 && strength == 1) {
-    cage.State = 2;
-    Objects[OBJ_RAPTOR].State = 1;
+  } else if (cage.State == CAGE_UNSHIELDED && strength == 1) {
+    cage.State = CAGE_BROKEN;
+    Objects[OBJ_RAPTOR].State = RAPTOR_SHOT;
     Objects[OBJ_RAPTOR].Location = LOC_CLIFF_BASE;
     LocState[LOC_CLIFF_BASE] = 1;
     LocState[LOC_TREETOP_VILLAGE] = 1;
@@ -206,12 +192,12 @@ void TalkToGiants() {
 // Down into the mine whatever happens; the message tells whether the map of
 // it has been studied.
 void OpenTrapDoor() {
-  CurLoc = LOC_MINE_LADDER;
+  CurLoc = LOC_MINE_AREA_18;  // at the foot of the ladder
   SayByState(OBJ_MAP_OF_MINE, {406, 558});
 }
 
 void TalkToGoblinGuards() {
-  const bool kingPoisoned = Objects[OBJ_GOBLIN_KING].State == GOBLIN_KING_POISONED;
+  const bool kingPoisoned = Objects[OBJ_GOBLIN_KING].State == KING_POISONED;
   if (LocState[LOC_GOBLIN_CAVE] == 0 && !kingPoisoned) {
     MessageNum = 359;
   } else if (LocState[LOC_GOBLIN_CAVE] == 0) {
@@ -221,28 +207,28 @@ void TalkToGoblinGuards() {
   }
 }
 
-// The tower's coloured chests: 0 shielded by a spell, 1 closed, 2 emptied.
+// The tower's coloured chests open once their spell has been dispelled.
 void OpenChest(int16_t chest, int16_t gold, int16_t message) {
   ObjectRec& it = Objects[chest];
-  if (it.State == 0) {
+  if (it.State == CHEST_SHIELDED) {
     MessageNum = MSG_SHIELDED_CHEST;
-  } else if (it.State == 1) {
-    it.State = 2;
+  } else if (it.State == CHEST_CLOSED) {
+    it.State = CHEST_EMPTY;
     AddGold(gold);
     MessageNum = message;
-  } else if (it.State == 2) {
+  } else if (it.State == CHEST_EMPTY) {
     MessageNum = MSG_EMPTY_CHEST;
   }
 }
 
-// The Blue Chest carries no shield, so any state below 2 opens it.
+// The Blue Chest carries no shield, so any state short of empty opens it.
 void OpenBlueChest() {
   ObjectRec& chest = Objects[OBJ_BLUE_CHEST];
-  if (chest.State < 2) {
-    chest.State = 2;
+  if (chest.State < CHEST_EMPTY) {
+    chest.State = CHEST_EMPTY;
     AddGold(10);
     MessageNum = 465;
-  } else if (chest.State == 2) {
+  } else if (chest.State == CHEST_EMPTY) {
     MessageNum = MSG_EMPTY_CHEST;
   }
 }
@@ -255,20 +241,20 @@ void EvilWizardFalls() {
   wizard.Location = 0;
   LocState[LOC_LIVING_QUARTERS] = 1;
   Objects[OBJ_CRYSTAL_BRIDGE].Location = 0;
-  Objects[OBJ_CRYSTAL_BRIDGE].State = 0;
+  Objects[OBJ_CRYSTAL_BRIDGE].State = BRIDGE_WHOLE;
   Objects[OBJ_CRYSTAL_PEDESTAL].State = 0;
-  Objects[OBJ_CENTRAL_DEPRESSION].State = 1;
+  Objects[OBJ_CENTRAL_DEPRESSION].State = DEPRESSION_USED;
   Objects[OBJ_PORTING_GEM].Location = 0;
   Objects[OBJ_WAND_OF_PORTING].Location = 0;
   LocState[LOC_CHASM_NEAR] = 0;
   LocState[LOC_CHASM_FAR] = 0;
-  Objects[OBJ_MASSIVE_DOOR].State = 0;
+  Objects[OBJ_MASSIVE_DOOR].State = DOOR_LOCKED;
   LocState[LOC_DUNGEON_ENTRANCE] = 0;
   MessageNum = 484;
 }
 
 void FaceEvilWizard(int32_t wand) {
-  const bool warded = ProtectedFromSpells();
+  const bool warded = ProtectedByAmulet();
   switch (wand) {
     case 0: Die(warded ? 478 : 477); break;
     case 1: Die(warded ? 480 : 479); break;
@@ -284,16 +270,16 @@ void FaceEvilWizard(int32_t wand) {
 void OpenBlackChest() {
   ObjectRec& chest = Objects[OBJ_BLACK_CHEST];
   ObjectRec& wizard = Objects[OBJ_EVIL_WIZARD];
-  if (chest.State == 0) {
+  if (chest.State == CHEST_SHIELDED) {
     MessageNum = MSG_SHIELDED_CHEST;
-  } else if (chest.State == 1 && wizard.Location == LOC_LIVING_QUARTERS) {
+  } else if (chest.State == CHEST_CLOSED && wizard.Location == LOC_LIVING_QUARTERS) {
     wizard.State = EvilWizardWand();
     FaceEvilWizard(wizard.State);
-  } else if (chest.State == 1) {
-    chest.State = 2;
+  } else if (chest.State == CHEST_CLOSED) {
+    chest.State = CHEST_EMPTY;
     Carry(OBJ_SHIMMERING_OBJECT);
     MessageNum = 491;
-  } else if (chest.State == 2) {
+  } else if (chest.State == CHEST_EMPTY) {
     MessageNum = MSG_EMPTY_CHEST;
   }
 }
@@ -308,8 +294,8 @@ int16_t EvilWizardWand() {
   if (Objects[OBJ_WAND_OF_DEATH].Location == 0) Objects[OBJ_WAND_OF_DEATH].Location = LOC_LIVING_QUARTERS;
 
   int purple = 0;
-  for (int16_t wand : kWands)
-    if (PurpleOnTable(wand)) ++purple;
+  for (int16_t n = 0; n <= MaxObj; ++n)
+    if (IsWand(n) && PurpleOnTable(n)) ++purple;
 
   if (purple != 1) return 1;
   if (PurpleOnTable(OBJ_WAND_OF_DEATH)) return 0;
@@ -317,7 +303,7 @@ int16_t EvilWizardWand() {
 
   // The Wand of Porting sends him to its gem.
   const int16_t gem = Objects[OBJ_PORTING_GEM].Location;
-  if (gem == LOC_CRYSTAL_BRIDGE) return Objects[OBJ_CRYSTAL_BRIDGE].State == 2 ? 4 : 3;
+  if (gem == LOC_CRYSTAL_BRIDGE) return Objects[OBJ_CRYSTAL_BRIDGE].State == BRIDGE_CRACKED ? 4 : 3;
   if (InNoMagicZone(gem)) return 2;
   return 3;
 }
@@ -327,6 +313,14 @@ void UseObject() {
   if (obj == 0) return;
   if (Objects[obj].Portability == 1) {
     MessageNum = MSG_TAKE_IT_FIRST;
+    return;
+  }
+  if (IsShopGood(obj)) {
+    MessageNum = 93;  // still on the shop's shelf
+    return;
+  }
+  if (IsColoredLever(obj)) {
+    PullLever(obj);
     return;
   }
 
@@ -344,18 +338,11 @@ void UseObject() {
     case OBJ_THIRD_RESEARCH_WIZARD: TalkToResearchWizard(obj, 46, 49); break;
     case OBJ_KING: MessageNum = 60; break;
     case OBJ_SHOP_KEEPER: MessageNum = 70; break;
-    case OBJ_AMULET_OF_CHARM:
-    case OBJ_AMULET_OF_LIGHT:
-    case OBJ_AMULET_OF_PROTECTION:
-    case OBJ_CRYSTAL_SCEPTER:
-    case OBJ_LIZARD_BOOTS: MessageNum = 93; break;  // still on the shop's shelf
     case OBJ_PILE_OF_BONES: SearchPileOfBones(); break;
     case OBJ_CREVICE: MessageNum = 182; break;
     case OBJ_BOAT: BoardBoat(); break;
     case OBJ_HAG: TalkToHag(); break;
     case OBJ_SEER: TalkToSeer(); break;
-    case 43: case 44: case 45: case 46: case 47:
-    case 48: case 49: case 50: case 51: case 52: MessageNum = 93; break;  // the shop's wands
     case OBJ_MAGIC_MIRROR: MessageNum = 39; break;
     case OBJ_ROYAL_GUARDS: MessageNum = 63; break;
     case OBJ_FLAT_ROCK: LiftFlatRock(); break;
@@ -376,19 +363,7 @@ void UseObject() {
     case OBJ_GREEN_CHEST: OpenChest(obj, 15, 464); break;
     case OBJ_BLUE_CHEST: OpenBlueChest(); break;
     case OBJ_BLACK_CHEST: OpenBlackChest(); break;
-    case OBJ_AMULET_OF_FIRE:
-    case OBJ_AMULET_OF_POISON:
-    case OBJ_AMULET_OF_FROST: MessageNum = 93; break;  // still on the shop's shelf
     case OBJ_EVIL_WIZARD: MessageNum = 472; break;
-    case OBJ_WAND_OF_CLEANSING: MessageNum = 93; break;  // still on the shop's shelf
-    case OBJ_RED_LEVER:
-    case OBJ_YELLOW_LEVER:
-    case OBJ_LIGHT_BLUE_LEVER:
-    case OBJ_DARK_BLUE_LEVER:
-    case OBJ_GREEN_LEVER:
-    case OBJ_GRAY_LEVER:
-    case OBJ_ORANGE_LEVER:
-    case OBJ_PURPLE_LEVER: PullLever(obj); break;
     case OBJ_BLACK_LEVER:
       ResetLevers();
       MessageNum = 436;

@@ -9,8 +9,6 @@ namespace qv {
 
 namespace {
 
-inline constexpr int16_t RING_WORN = 2;
-
 // The Magic Mirror turns every spell but Porting and Cleansing back on the
 // player; an active amulet shields the player from all of them.
 void Reflect(int16_t message) {
@@ -48,13 +46,13 @@ void Recolor(int16_t target, int16_t message) {
 
 void DeathOnOgre() {
   Objects[OBJ_OGRE].Location = 0;
-  if (LocState[30] == 5) LocState[30] = 0;
-  if (LocState[30] == 6) LocState[30] = 1;
+  if (LocState[LOC_CHASM_NEAR] == 5) LocState[LOC_CHASM_NEAR] = 0;
+  if (LocState[LOC_CHASM_NEAR] == 6) LocState[LOC_CHASM_NEAR] = 1;
   MessageNum = 523;
 }
 
 void DeathOnGiants() {
-  if (Objects[OBJ_MAGIC_RING].State == RING_WORN && Objects[OBJ_MAGIC_RING].Location == LOCATION_CARRIED) {
+  if (RingWorn() && Carried(OBJ_MAGIC_RING)) {
     Die(546);
   } else {
     Die(96);
@@ -63,14 +61,14 @@ void DeathOnGiants() {
 
 void HealRaptor() {
   ObjectRec& raptor = Objects[OBJ_RAPTOR];
-  if (raptor.State == 1) {
+  if (raptor.State == RAPTOR_SHOT) {
     MessageNum = 314;  // the Arrow still pins it
-  } else if (raptor.State == 2) {
-    raptor.State = 3;
-    Counters[2] = 0;  // it stops bleeding
+  } else if (raptor.State == RAPTOR_BLEEDING) {
+    raptor.State = RAPTOR_HEALED;
+    Counters[COUNTER_RAPTOR_BLEEDING] = 0;
     raptor.Location = 0;
     Objects[OBJ_UNICORN_HORN].Location = LOCATION_CARRIED;
-    LocState[51] = 0;
+    LocState[LOC_CLIFF_BASE] = 0;
     MessageNum = 316;
   } else {
     MessageNum = 19;
@@ -80,13 +78,13 @@ void HealRaptor() {
 // One Plover at a time: no new egg while one is in play or in the cage.
 void StasisOnPlovers() {
   ObjectRec& plovers = Objects[OBJ_FLOCK_OF_PLOVERS];
-  if (Objects[OBJ_STASIS_EGG].Location != 0 || Objects[OBJ_BIRD_CAGE].State == 1) {
+  if (Objects[OBJ_STASIS_EGG].Location != 0 || Objects[OBJ_BIRD_CAGE].State == BIRD_CAGE_EGG) {
     MessageNum = 446;
   } else if (plovers.State == 0) {
     MessageNum = 306;
   } else if (plovers.State == 1) {
     plovers.State = 0;
-    Objects[OBJ_STASIS_EGG].Location = 50;
+    Objects[OBJ_STASIS_EGG].Location = LOC_CLIFF_TOP;
     MessageNum = 309;
   }
 }
@@ -102,11 +100,11 @@ void StasisOnMold() {
 }
 
 void MotionOnBoat() {
-  if (CurLoc != 36) {  // only while drifting downstream
+  if (CurLoc != LOC_DOWNSTREAM) {
     MessageNum = 196;
   } else {
     Objects[OBJ_BOAT].Location = 0;
-    CurLoc = 40;
+    CurLoc = LOC_WATERFALL;
     MessageNum = 197;
   }
 }
@@ -134,27 +132,27 @@ void EmotionOnDwarf() {
 // The freed Plover eats the Insects at the Hive, or the Snake eats it.
 void DispelEgg() {
   const int16_t snake = Objects[OBJ_SNAKE].Location;
-  if (CurLoc == 47 && Objects[OBJ_INSECTS].State == 0) {
+  if (CurLoc == LOC_HIVE && Objects[OBJ_INSECTS].State == 0) {
     Objects[OBJ_STASIS_EGG].Location = 0;
     Objects[OBJ_INSECTS].State = 1;
-    Objects[OBJ_FEATHER].Location = 47;
-    LocState[47] = 1;
+    Objects[OBJ_FEATHER].Location = LOC_HIVE;
+    LocState[LOC_HIVE] = 1;
     MessageNum = 265;
   } else if (snake != CurLoc) {
     Objects[OBJ_STASIS_EGG].Location = 0;
     MessageNum = 267;
-  } else if (CurLoc == 49) {
+  } else if (CurLoc == LOC_CAVE_REAR) {
     Objects[OBJ_STASIS_EGG].Location = 0;
     MessageNum = 266;
-  } else if (CurLoc == 48 || CurLoc == 50) {
+  } else if (CurLoc == LOC_CAVE_ENTRANCE || CurLoc == LOC_CLIFF_TOP) {
     Objects[OBJ_STASIS_EGG].Location = 0;
     MessageNum = 270;
   }
 }
 
 void DispelCage() {
-  if (Objects[OBJ_WOODEN_CAGE].State == 0) {
-    Objects[OBJ_WOODEN_CAGE].State = 1;
+  if (Objects[OBJ_WOODEN_CAGE].State == CAGE_SHIELDED) {
+    Objects[OBJ_WOODEN_CAGE].State = CAGE_UNSHIELDED;
     MessageNum = 333;
   } else {
     MessageNum = 121;
@@ -162,17 +160,17 @@ void DispelCage() {
 }
 
 void DispelChest(int16_t chest) {
-  if (Objects[chest].State == 0) {  // shielded
-    Objects[chest].State = 1;
+  if (Objects[chest].State == CHEST_SHIELDED) {
+    Objects[chest].State = CHEST_CLOSED;
     MessageNum = 333;
-  } else if (Objects[chest].State > 0) {
+  } else if (Objects[chest].State > CHEST_SHIELDED) {
     MessageNum = 489;
   }
 }
 
 void DispelBirdCage() {
-  if (Objects[OBJ_BIRD_CAGE].State == 1) {
-    Objects[OBJ_BIRD_CAGE].State = 2;  // the Plover, out of its egg
+  if (Objects[OBJ_BIRD_CAGE].State == BIRD_CAGE_EGG) {
+    Objects[OBJ_BIRD_CAGE].State = BIRD_CAGE_PLOVER;  // out of its egg
     MessageNum = 532;
   } else {
     MessageNum = 19;
@@ -243,7 +241,7 @@ bool WandCombo(int32_t key) {
     case 92052: MessageNum = 94; break;  // Elves are proof against magic
     case 94044:
       Objects[OBJ_WOODEN_LIFT].Location = 0;
-      CurLoc = 54;
+      CurLoc = LOC_TREETOP_VILLAGE;
       MessageNum = 324;
       break;
     case 96049: DispelCage(); break;

@@ -38,11 +38,11 @@ void ClearTables() {
 // The sentence shown while each counter runs, by counter slot.
 // clang-format off
 constexpr std::string_view kCounterMessages[] = {
-    "",                                                             // 0 the move number
-    "The poison burns through your veins; it will kill you soon!",  // 1 poison
-    "The Raptor is bleeding to death!",                             // 2 the Raptor bleeding
-    "The Goblin King has been poisoned! He is rapidly dying.",      // 3 the Goblin King poisoned
-    "The Snake returns to his cave.",                               // 4 the Snake's return
+    "",                                                             // COUNTER_MOVES
+    "The poison burns through your veins; it will kill you soon!",  // COUNTER_POISON
+    "The Raptor is bleeding to death!",                             // COUNTER_RAPTOR_BLEEDING
+    "The Goblin King has been poisoned! He is rapidly dying.",      // COUNTER_KING_DYING
+    "The Snake returns to his cave.",                               // COUNTER_SNAKE_RETURNS
     "",                                                             // 5 unused
 };
 // clang-format on
@@ -73,7 +73,7 @@ void InitData() {
   InitObjects();
   InitMessages();
   InitCounterMessages();
-  Counters[0] = 1;
+  Counters[COUNTER_MOVES] = 1;
 }
 
 void Main() {

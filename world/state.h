@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "world/numbers.h"
+
 namespace qv {
 
 // Table bounds. Fixed at compile time so a missing table row fails to build;
@@ -26,35 +28,6 @@ inline int16_t MaxObj = 0;
 inline int16_t MaxOrder = 0;
 inline int16_t MaxMessages = 0;
 inline int16_t MaxCounter = 0;
-
-// Locations with fixed roles.
-inline constexpr int16_t LOC_ON_PLATE = 8;
-inline constexpr int16_t LOC_END_OF_GAME = 9;
-inline constexpr int16_t LOC_DEATH = 11;
-inline constexpr int16_t LOC_START = 12;
-inline constexpr int16_t LOC_MAGIC_SHOP = 15;
-
-// Object Location values below 1.
-inline constexpr int16_t LOCATION_CARRIED = -1;
-inline constexpr int16_t LOCATION_IN_BAG = -2;
-
-// Command codes.
-inline constexpr int16_t CMD_LOCATION = 1;
-inline constexpr int16_t CMD_ACTIONS = 2;
-inline constexpr int16_t CMD_TAKE = 3;
-inline constexpr int16_t CMD_EXAMINE_OBJECT = 4;
-inline constexpr int16_t CMD_USE_OBJECT = 5;
-inline constexpr int16_t CMD_DROP = 6;
-inline constexpr int16_t CMD_EXAMINE_ITEM = 7;
-inline constexpr int16_t CMD_USE_ITEM = 8;
-inline constexpr int16_t CMD_COMBO = 9;
-inline constexpr int16_t CMD_GIVE = 10;
-inline constexpr int16_t CMD_OBJECTS_HEADER = 11;
-inline constexpr int16_t CMD_ITEMS_HEADER = 12;
-
-// Special MessageNum values.
-inline constexpr int16_t MSG_CUSTOM = -1;
-inline constexpr int16_t MSG_DESCRIBE = -2;
 
 struct ObjectRec {
   std::string Name;

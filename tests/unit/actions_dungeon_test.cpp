@@ -4,7 +4,7 @@
 
 #include "rules/handlers.h"
 #include "rules/location_actions.h"
-#include "tests/unit/rules_fixture.h"
+#include "tests/unit/fixture.h"
 
 using namespace qv;
 
@@ -28,10 +28,6 @@ void Apply(const Field& f, LocStateTable& situations, ObjectTable& objects) {
   }
 }
 
-constexpr int16_t kPedestal = 6, kRustyDoor = 8, kIronGate = 9, kAmulet = 20, kBoots = 23, kMoss = 28,
-                  kOgre = 32, kBoat = 37, kBridge = 63, kRing = 67, kWoodenDoor = 70;
-constexpr int32_t kBootsOn = 1;
-
 // A row chosen at a place with the world set as `given`; afterwards the player
 // is at `to` with `message`, the fields of `changed` hold those values and
 // nothing else in the situations or the objects differs from before.
@@ -50,15 +46,13 @@ class DungeonActionTest : public qvtest::RulesTest, public testing::WithParamInt
 TEST_P(DungeonActionTest, RowHasItsOutcomeAndNoOtherEffect) {
   const ActCase& c = GetParam();
   // An Ogre who has noticed the player: only the chasm rows make him lose sight.
-  Objects[kOgre].State = 1;
+  Objects[OBJ_OGRE].State = 1;
   for (const Field& f : c.given) Apply(f, LocState, Objects);
   LocStateTable situations = LocState;
   ObjectTable objects = Objects;
   for (const Field& f : c.changed) Apply(f, situations, objects);
 
-  CurLoc = c.loc;
-  SelectedAction = c.row;
-  DoLocationAction();
+  Act(c.loc, c.row);
 
   EXPECT_EQ(CurLoc, c.to);
   EXPECT_EQ(MessageNum, c.message);
@@ -73,12 +67,16 @@ TEST_P(DungeonActionTest, RowHasItsOutcomeAndNoOtherEffect) {
   }
 }
 
-const std::vector<Field> kTunnelFacingBack = {Sit(22, 1), Sit(23, 1), Sit(24, 1), Sit(25, 1),
-                                              Sit(26, 1), Sit(27, 1), Sit(28, 1)};
-const std::vector<Field> kTunnelFacingOn = {Sit(22, 0), Sit(23, 0), Sit(24, 0), Sit(25, 0),
-                                            Sit(26, 0), Sit(27, 0), Sit(28, 0)};
+// Every segment of the Long Tunnel facing one way.
+std::vector<Field> TunnelFacing(int32_t facing) {
+  std::vector<Field> all;
+  for (int16_t n = LOC_TUNNEL_1; n <= LOC_TUNNEL_7; ++n) all.push_back(Sit(n, facing));
+  return all;
+}
+const std::vector<Field> kTunnelFacingBack = TunnelFacing(1);
+const std::vector<Field> kTunnelFacingOn = TunnelFacing(0);
 // Boots on the feet, a sound bridge standing; the Ogre is moved per case.
-const std::vector<Field> kJumper = {St(kBoots, kBootsOn), At(kBoots, LOCATION_CARRIED)};
+const std::vector<Field> kJumper = {St(OBJ_LIZARD_BOOTS, SWITCHED_ON), At(OBJ_LIZARD_BOOTS, LOCATION_CARRIED)};
 
 std::vector<Field> Plus(std::vector<Field> a, const std::vector<Field>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -87,159 +85,232 @@ std::vector<Field> Plus(std::vector<Field> a, const std::vector<Field>& b) {
 
 const ActCase kCases[] = {
     // Dungeon: Branching Passages.
-    {"wide passage in the dark", 19, 1, {St(kAmulet, 0)}, 19, 113, {}},
-    {"wide passage lit, Ogre at home", 19, 1, {St(kAmulet, 1)}, 30, 0, {}},
-    {"wide passage lit, Ogre elsewhere", 19, 1, {St(kAmulet, 1), At(kOgre, 31)}, 30, 0, {}},
-    {"wide passage, Ogre waiting", 19, 1, {St(kAmulet, 1), At(kOgre, 30), St(kRing, 0)}, LOC_DEATH, 166, {}},
-    {"wide passage, Ogre waiting, ring only switched on", 19, 1,
-     {St(kAmulet, 1), At(kOgre, 30), St(kRing, 1)}, LOC_DEATH, 166, {}},
-    {"wide passage, ring worn, no bridge", 19, 1,
-     {St(kAmulet, 1), At(kOgre, 30), St(kRing, 2), St(kPedestal, 0), Sit(30, 3)}, 30, 0, {Sit(30, 5)}},
-    {"wide passage, ring worn, bridge", 19, 1,
-     {St(kAmulet, 1), At(kOgre, 30), St(kRing, 2), St(kPedestal, 1), Sit(30, 4)}, 30, 0, {Sit(30, 6)}},
-    {"wide passage, ring worn, odd pedestal", 19, 1,
-     {St(kAmulet, 1), At(kOgre, 30), St(kRing, 2), St(kPedestal, 2), Sit(30, 4)}, 30, 0, {}},
-    {"wide passage, odd amulet state", 19, 1, {St(kAmulet, 2), At(kOgre, 30)}, 19, 0, {}},
-    {"narrow passage in the dark", 19, 2, {St(kAmulet, 0)}, 19, 113, {}},
-    {"narrow passage lit", 19, 2, {St(kAmulet, 1), At(kOgre, 30)}, 20, 0, {}},
-    {"narrow passage, odd amulet state", 19, 2, {St(kAmulet, 3)}, 19, 0, {}},
-    {"crawlspace open", 19, 3, Plus({Sit(19, 0), St(kAmulet, 0)}, kTunnelFacingBack), 22, 0, kTunnelFacingOn},
-    {"crawlspace caved in", 19, 3, {Sit(19, 1)}, 19, 117, {}},
-    {"crawlspace, odd situation", 19, 3, {Sit(19, 2)}, 19, 0, {}},
-    {"exit the dungeon", 19, 4, {Sit(19, 1)}, 18, 0, {}},
+    {"wide passage in the dark", LOC_BRANCHING_PASSAGES, 1, {St(OBJ_AMULET_OF_LIGHT, SWITCHED_OFF)},
+     LOC_BRANCHING_PASSAGES, 113, {}},
+    {"wide passage lit, Ogre at home", LOC_BRANCHING_PASSAGES, 1, {St(OBJ_AMULET_OF_LIGHT, SWITCHED_ON)},
+     LOC_CHASM_NEAR, 0, {}},
+    {"wide passage lit, Ogre elsewhere", LOC_BRANCHING_PASSAGES, 1,
+     {St(OBJ_AMULET_OF_LIGHT, SWITCHED_ON), At(OBJ_OGRE, LOC_CHASM_FAR)}, LOC_CHASM_NEAR, 0, {}},
+    {"wide passage, Ogre waiting", LOC_BRANCHING_PASSAGES, 1,
+     {St(OBJ_AMULET_OF_LIGHT, SWITCHED_ON), At(OBJ_OGRE, LOC_CHASM_NEAR), St(OBJ_MAGIC_RING, RING_COATED)},
+     LOC_DEATH, 166, {}},
+    {"wide passage, Ogre waiting, ring only switched on", LOC_BRANCHING_PASSAGES, 1,
+     {St(OBJ_AMULET_OF_LIGHT, SWITCHED_ON), At(OBJ_OGRE, LOC_CHASM_NEAR), St(OBJ_MAGIC_RING, RING_KNOWN)},
+     LOC_DEATH, 166, {}},
+    {"wide passage, ring worn, no bridge", LOC_BRANCHING_PASSAGES, 1,
+     {St(OBJ_AMULET_OF_LIGHT, SWITCHED_ON), At(OBJ_OGRE, LOC_CHASM_NEAR), St(OBJ_MAGIC_RING, RING_WORN),
+      St(OBJ_CRYSTAL_PEDESTAL, 0), Sit(LOC_CHASM_NEAR, 3)},
+     LOC_CHASM_NEAR, 0, {Sit(LOC_CHASM_NEAR, 5)}},
+    {"wide passage, ring worn, bridge", LOC_BRANCHING_PASSAGES, 1,
+     {St(OBJ_AMULET_OF_LIGHT, SWITCHED_ON), At(OBJ_OGRE, LOC_CHASM_NEAR), St(OBJ_MAGIC_RING, RING_WORN),
+      St(OBJ_CRYSTAL_PEDESTAL, 1), Sit(LOC_CHASM_NEAR, 4)},
+     LOC_CHASM_NEAR, 0, {Sit(LOC_CHASM_NEAR, 6)}},
+    {"wide passage, ring worn, odd pedestal", LOC_BRANCHING_PASSAGES, 1,
+     {St(OBJ_AMULET_OF_LIGHT, SWITCHED_ON), At(OBJ_OGRE, LOC_CHASM_NEAR), St(OBJ_MAGIC_RING, RING_WORN),
+      St(OBJ_CRYSTAL_PEDESTAL, 2), Sit(LOC_CHASM_NEAR, 4)},
+     LOC_CHASM_NEAR, 0, {}},
+    {"wide passage, odd amulet state", LOC_BRANCHING_PASSAGES, 1,
+     {St(OBJ_AMULET_OF_LIGHT, 2), At(OBJ_OGRE, LOC_CHASM_NEAR)}, LOC_BRANCHING_PASSAGES, 0, {}},
+    {"narrow passage in the dark", LOC_BRANCHING_PASSAGES, 2, {St(OBJ_AMULET_OF_LIGHT, SWITCHED_OFF)},
+     LOC_BRANCHING_PASSAGES, 113, {}},
+    {"narrow passage lit", LOC_BRANCHING_PASSAGES, 2,
+     {St(OBJ_AMULET_OF_LIGHT, SWITCHED_ON), At(OBJ_OGRE, LOC_CHASM_NEAR)}, LOC_SMALL_CORRIDOR, 0, {}},
+    {"narrow passage, odd amulet state", LOC_BRANCHING_PASSAGES, 2, {St(OBJ_AMULET_OF_LIGHT, 3)},
+     LOC_BRANCHING_PASSAGES, 0, {}},
+    {"crawlspace open", LOC_BRANCHING_PASSAGES, 3,
+     Plus({Sit(LOC_BRANCHING_PASSAGES, 0), St(OBJ_AMULET_OF_LIGHT, SWITCHED_OFF)}, kTunnelFacingBack),
+     LOC_TUNNEL_1, 0, kTunnelFacingOn},
+    {"crawlspace caved in", LOC_BRANCHING_PASSAGES, 3, {Sit(LOC_BRANCHING_PASSAGES, 1)}, LOC_BRANCHING_PASSAGES, 117,
+     {}},
+    {"crawlspace, odd situation", LOC_BRANCHING_PASSAGES, 3, {Sit(LOC_BRANCHING_PASSAGES, 2)},
+     LOC_BRANCHING_PASSAGES, 0, {}},
+    {"exit the dungeon", LOC_BRANCHING_PASSAGES, 4, {Sit(LOC_BRANCHING_PASSAGES, 1)}, LOC_DUNGEON_ENTRANCE, 0, {}},
 
     // Small Corridor.
-    {"rusty door locked", 20, 1, {St(kRustyDoor, 0)}, 20, 125, {}},
-    {"rusty door open", 20, 1, {St(kRustyDoor, 1), Sit(20, 2)}, 34, 0, {}},
-    {"iron gate locked", 20, 2, {St(kIronGate, 0), St(kRustyDoor, 1)}, 20, 126, {}},
-    {"iron gate open", 20, 2, {St(kIronGate, 1)}, 35, 0, {}},
-    {"back to the passages", 20, 3, {Sit(20, 1)}, 19, 0, {}},
+    {"rusty door locked", LOC_SMALL_CORRIDOR, 1, {St(OBJ_RUSTY_DOOR, DOOR_LOCKED)}, LOC_SMALL_CORRIDOR, 125, {}},
+    {"rusty door open", LOC_SMALL_CORRIDOR, 1, {St(OBJ_RUSTY_DOOR, DOOR_OPEN), Sit(LOC_SMALL_CORRIDOR, 2)},
+     LOC_DUNGEON_CELL, 0, {}},
+    {"iron gate locked", LOC_SMALL_CORRIDOR, 2, {St(OBJ_IRON_GATE, DOOR_LOCKED), St(OBJ_RUSTY_DOOR, DOOR_OPEN)},
+     LOC_SMALL_CORRIDOR, 126, {}},
+    {"iron gate open", LOC_SMALL_CORRIDOR, 2, {St(OBJ_IRON_GATE, DOOR_OPEN)}, LOC_RIVER_LANDING, 0, {}},
+    {"back to the passages", LOC_SMALL_CORRIDOR, 3, {Sit(LOC_SMALL_CORRIDOR, 1)}, LOC_BRANCHING_PASSAGES, 0, {}},
 
     // The Long Tunnel, row 1 by segment and facing.
-    {"crawl 22 on", 22, 1, kTunnelFacingOn, 23, 0, {}},
-    {"crawl 22 back without moss", 22, 1, Plus(kTunnelFacingBack, {At(kMoss, 29)}), 19, 0, {}},
-    {"crawl 22 back, moss in the bag", 22, 1, Plus(kTunnelFacingBack, {At(kMoss, LOCATION_IN_BAG)}), 19, 0, {}},
-    {"crawl 22 back with moss", 22, 1, Plus(kTunnelFacingBack, {At(kMoss, LOCATION_CARRIED)}), 19, 118,
-     {Sit(19, 1)}},
-    {"crawl 23 on", 23, 1, kTunnelFacingOn, 24, 0, {}},
-    {"crawl 23 back", 23, 1, kTunnelFacingBack, 22, 0, {}},
-    {"crawl 24 on turns the player", 24, 1, kTunnelFacingOn, 25, 0, kTunnelFacingBack},
-    {"crawl 24 back", 24, 1, kTunnelFacingBack, 23, 0, {}},
-    {"crawl 25 on", 25, 1, kTunnelFacingOn, 26, 0, {}},
-    {"crawl 25 back", 25, 1, kTunnelFacingBack, 24, 0, {}},
-    {"crawl 26 on", 26, 1, kTunnelFacingOn, 27, 0, {}},
-    {"crawl 26 back turns the player", 26, 1, kTunnelFacingBack, 25, 0, kTunnelFacingOn},
-    {"crawl 27 on", 27, 1, kTunnelFacingOn, 28, 0, {}},
-    {"crawl 27 back", 27, 1, kTunnelFacingBack, 26, 0, {}},
-    {"crawl 28 on", 28, 1, kTunnelFacingOn, 29, 0, {}},
-    {"crawl 28 back", 28, 1, kTunnelFacingBack, 27, 0, {}},
-    {"crawl 22 in an odd situation", 22, 1, {Sit(22, 2), At(kMoss, LOCATION_CARRIED)}, 22, 0, {}},
-    {"crawl 24 in an odd situation", 24, 1, {Sit(24, 2)}, 24, 0, {}},
-    {"crawl 26 in an odd situation", 26, 1, {Sit(26, 2)}, 26, 0, {}},
-    {"turning flips each segment", 25, 2,
-     {Sit(22, 0), Sit(23, 1), Sit(24, 0), Sit(25, 1), Sit(26, 0), Sit(27, 1), Sit(28, 0)}, 25, 116,
-     {Sit(22, 1), Sit(23, 0), Sit(24, 1), Sit(25, 0), Sit(26, 1), Sit(27, 0), Sit(28, 1)}},
-    {"into the crawlspace from its end", 29, 1, kTunnelFacingOn, 28, 0, kTunnelFacingBack},
+    {"crawl 22 on", LOC_TUNNEL_1, 1, kTunnelFacingOn, LOC_TUNNEL_2, 0, {}},
+    {"crawl 22 back without moss", LOC_TUNNEL_1, 1, Plus(kTunnelFacingBack, {At(OBJ_GLOWING_MOSS, LOC_END_OF_TUNNEL)}),
+     LOC_BRANCHING_PASSAGES, 0, {}},
+    {"crawl 22 back, moss in the bag", LOC_TUNNEL_1, 1,
+     Plus(kTunnelFacingBack, {At(OBJ_GLOWING_MOSS, LOCATION_IN_BAG)}), LOC_BRANCHING_PASSAGES, 0, {}},
+    {"crawl 22 back with moss", LOC_TUNNEL_1, 1, Plus(kTunnelFacingBack, {At(OBJ_GLOWING_MOSS, LOCATION_CARRIED)}),
+     LOC_BRANCHING_PASSAGES, 118, {Sit(LOC_BRANCHING_PASSAGES, 1)}},
+    {"crawl 23 on", LOC_TUNNEL_2, 1, kTunnelFacingOn, LOC_TUNNEL_3, 0, {}},
+    {"crawl 23 back", LOC_TUNNEL_2, 1, kTunnelFacingBack, LOC_TUNNEL_1, 0, {}},
+    {"crawl 24 on turns the player", LOC_TUNNEL_3, 1, kTunnelFacingOn, LOC_TUNNEL_4, 0, kTunnelFacingBack},
+    {"crawl 24 back", LOC_TUNNEL_3, 1, kTunnelFacingBack, LOC_TUNNEL_2, 0, {}},
+    {"crawl 25 on", LOC_TUNNEL_4, 1, kTunnelFacingOn, LOC_TUNNEL_5, 0, {}},
+    {"crawl 25 back", LOC_TUNNEL_4, 1, kTunnelFacingBack, LOC_TUNNEL_3, 0, {}},
+    {"crawl 26 on", LOC_TUNNEL_5, 1, kTunnelFacingOn, LOC_TUNNEL_6, 0, {}},
+    {"crawl 26 back turns the player", LOC_TUNNEL_5, 1, kTunnelFacingBack, LOC_TUNNEL_4, 0, kTunnelFacingOn},
+    {"crawl 27 on", LOC_TUNNEL_6, 1, kTunnelFacingOn, LOC_TUNNEL_7, 0, {}},
+    {"crawl 27 back", LOC_TUNNEL_6, 1, kTunnelFacingBack, LOC_TUNNEL_5, 0, {}},
+    {"crawl 28 on", LOC_TUNNEL_7, 1, kTunnelFacingOn, LOC_END_OF_TUNNEL, 0, {}},
+    {"crawl 28 back", LOC_TUNNEL_7, 1, kTunnelFacingBack, LOC_TUNNEL_6, 0, {}},
+    {"crawl 22 in an odd situation", LOC_TUNNEL_1, 1, {Sit(LOC_TUNNEL_1, 2), At(OBJ_GLOWING_MOSS, LOCATION_CARRIED)},
+     LOC_TUNNEL_1, 0, {}},
+    {"crawl 24 in an odd situation", LOC_TUNNEL_3, 1, {Sit(LOC_TUNNEL_3, 2)}, LOC_TUNNEL_3, 0, {}},
+    {"crawl 26 in an odd situation", LOC_TUNNEL_5, 1, {Sit(LOC_TUNNEL_5, 2)}, LOC_TUNNEL_5, 0, {}},
+    {"turning flips each segment", LOC_TUNNEL_4, 2,
+     {Sit(LOC_TUNNEL_1, 0), Sit(LOC_TUNNEL_2, 1), Sit(LOC_TUNNEL_3, 0), Sit(LOC_TUNNEL_4, 1), Sit(LOC_TUNNEL_5, 0),
+      Sit(LOC_TUNNEL_6, 1), Sit(LOC_TUNNEL_7, 0)},
+     LOC_TUNNEL_4, 116,
+     {Sit(LOC_TUNNEL_1, 1), Sit(LOC_TUNNEL_2, 0), Sit(LOC_TUNNEL_3, 1), Sit(LOC_TUNNEL_4, 0), Sit(LOC_TUNNEL_5, 1),
+      Sit(LOC_TUNNEL_6, 0), Sit(LOC_TUNNEL_7, 1)}},
+    {"into the crawlspace from its end", LOC_END_OF_TUNNEL, 1, kTunnelFacingOn, LOC_TUNNEL_7, 0, kTunnelFacingBack},
 
     // Near side of the chasm.
-    {"back to the passages", 30, 1, {Sit(30, 5)}, 19, 0, {St(kOgre, 0)}},
-    {"back to the passages with a bridge", 30, 1, {Sit(30, 1)}, 19, 0, {St(kOgre, 0)}},
-    {"back into the running Ogre", 30, 1, {Sit(30, 3)}, LOC_DEATH, 164, {St(kOgre, 0)}},
-    {"back into the running Ogre on a bridge", 30, 1, {Sit(30, 4)}, LOC_DEATH, 164, {St(kOgre, 0)}},
-    {"jump without the boots on", 30, 2, {St(kBoots, 0), At(kBoots, LOCATION_CARRIED)}, LOC_DEATH, 148,
-     {St(kOgre, 0)}},
-    {"jump with the boots lying elsewhere", 30, 2, {St(kBoots, kBootsOn), At(kBoots, 30)}, 30, 0,
-     {St(kOgre, 0)}},
-    {"jump with the boots in the bag", 30, 2, {St(kBoots, kBootsOn), At(kBoots, LOCATION_IN_BAG)}, 30, 0,
-     {St(kOgre, 0)}},
-    {"jump, odd boots state", 30, 2, {St(kBoots, 2), At(kBoots, LOCATION_CARRIED)}, 30, 0, {St(kOgre, 0)}},
-    {"jump", 30, 2, Plus(kJumper, {Sit(30, 0)}), 31, 149, {St(kOgre, 0)}},
-    {"jump, the Ogre not noticing", 30, 2, Plus(kJumper, {Sit(30, 6), At(kOgre, 30)}), 31, 149,
-     {St(kOgre, 0)}},
-    {"jump lures the Ogre over a sound bridge", 30, 2,
-     Plus(kJumper, {Sit(30, 4), Sit(31, 1), At(kOgre, 30), St(kBridge, 0), At(kBridge, 30), St(kPedestal, 1)}),
-     31, 161, {St(kOgre, 0), St(kBridge, 2), Sit(30, 1), Sit(31, 3), At(kOgre, 31)}},
-    {"jump, the Ogre stomps a cracked bridge", 30, 2,
-     Plus(kJumper, {Sit(30, 4), Sit(31, 1), At(kOgre, 30), St(kBridge, 2), At(kBridge, 30), St(kPedestal, 1)}),
-     31, 167, {St(kOgre, 0), Sit(31, 0), Sit(30, 3), St(kPedestal, 0), At(kBridge, 0)}},
-    {"jump with the Ogre behind, bridge occupied", 30, 2,
-     Plus(kJumper, {Sit(30, 4), At(kOgre, 30), St(kBridge, 1)}), 31, 149, {St(kOgre, 0)}},
-    {"cross a sound bridge", 30, 3, {Sit(30, 1), St(kBridge, 0)}, 32, 142, {St(kOgre, 0), St(kBridge, 1)}},
-    {"cross a cracked bridge", 30, 3, {Sit(30, 1), St(kBridge, 2)}, LOC_DEATH, 141, {St(kOgre, 0)}},
-    {"cross an occupied bridge", 30, 3, {Sit(30, 1), St(kBridge, 1)}, 30, 0, {St(kOgre, 0)}},
-    {"cross with the rat", 30, 3, {Sit(30, 2), St(kBridge, 0)}, 32, 143, {St(kOgre, 0), St(kBridge, 1)}},
-    {"cross a cracked bridge with the rat", 30, 3, {Sit(30, 2), St(kBridge, 2)}, LOC_DEATH, 141,
-     {St(kOgre, 0)}},
-    {"cross with the Ogre behind", 30, 3, {Sit(30, 4), St(kBridge, 0)}, LOC_DEATH, 140, {St(kOgre, 0)}},
-    {"cross unnoticed, sound bridge", 30, 3, {Sit(30, 6), St(kBridge, 0)}, 32, 142,
-     {St(kOgre, 0), St(kBridge, 1)}},
-    {"cross unnoticed, cracked bridge", 30, 3, {Sit(30, 6), St(kBridge, 2)}, 32, 142,
-     {St(kOgre, 0), St(kBridge, 1)}},
+    {"back to the passages", LOC_CHASM_NEAR, 1, {Sit(LOC_CHASM_NEAR, 5)}, LOC_BRANCHING_PASSAGES, 0, {St(OBJ_OGRE, 0)}},
+    {"back to the passages with a bridge", LOC_CHASM_NEAR, 1, {Sit(LOC_CHASM_NEAR, 1)}, LOC_BRANCHING_PASSAGES, 0,
+     {St(OBJ_OGRE, 0)}},
+    {"back into the running Ogre", LOC_CHASM_NEAR, 1, {Sit(LOC_CHASM_NEAR, 3)}, LOC_DEATH, 164, {St(OBJ_OGRE, 0)}},
+    {"back into the running Ogre on a bridge", LOC_CHASM_NEAR, 1, {Sit(LOC_CHASM_NEAR, 4)}, LOC_DEATH, 164,
+     {St(OBJ_OGRE, 0)}},
+    {"jump without the boots on", LOC_CHASM_NEAR, 2,
+     {St(OBJ_LIZARD_BOOTS, SWITCHED_OFF), At(OBJ_LIZARD_BOOTS, LOCATION_CARRIED)}, LOC_DEATH, 148, {St(OBJ_OGRE, 0)}},
+    {"jump with the boots lying elsewhere", LOC_CHASM_NEAR, 2,
+     {St(OBJ_LIZARD_BOOTS, SWITCHED_ON), At(OBJ_LIZARD_BOOTS, LOC_CHASM_NEAR)}, LOC_CHASM_NEAR, 0, {St(OBJ_OGRE, 0)}},
+    {"jump with the boots in the bag", LOC_CHASM_NEAR, 2,
+     {St(OBJ_LIZARD_BOOTS, SWITCHED_ON), At(OBJ_LIZARD_BOOTS, LOCATION_IN_BAG)}, LOC_CHASM_NEAR, 0, {St(OBJ_OGRE, 0)}},
+    {"jump, odd boots state", LOC_CHASM_NEAR, 2, {St(OBJ_LIZARD_BOOTS, 2), At(OBJ_LIZARD_BOOTS, LOCATION_CARRIED)},
+     LOC_CHASM_NEAR, 0, {St(OBJ_OGRE, 0)}},
+    {"jump", LOC_CHASM_NEAR, 2, Plus(kJumper, {Sit(LOC_CHASM_NEAR, 0)}), LOC_CHASM_FAR, 149, {St(OBJ_OGRE, 0)}},
+    {"jump, the Ogre not noticing", LOC_CHASM_NEAR, 2,
+     Plus(kJumper, {Sit(LOC_CHASM_NEAR, 6), At(OBJ_OGRE, LOC_CHASM_NEAR)}), LOC_CHASM_FAR, 149, {St(OBJ_OGRE, 0)}},
+    {"jump lures the Ogre over a sound bridge", LOC_CHASM_NEAR, 2,
+     Plus(kJumper, {Sit(LOC_CHASM_NEAR, 4), Sit(LOC_CHASM_FAR, 1), At(OBJ_OGRE, LOC_CHASM_NEAR),
+                    St(OBJ_CRYSTAL_BRIDGE, BRIDGE_WHOLE), At(OBJ_CRYSTAL_BRIDGE, LOC_CHASM_NEAR),
+                    St(OBJ_CRYSTAL_PEDESTAL, 1)}),
+     LOC_CHASM_FAR, 161,
+     {St(OBJ_OGRE, 0), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_CRACKED), Sit(LOC_CHASM_NEAR, 1), Sit(LOC_CHASM_FAR, 3),
+      At(OBJ_OGRE, LOC_CHASM_FAR)}},
+    {"jump, the Ogre stomps a cracked bridge", LOC_CHASM_NEAR, 2,
+     Plus(kJumper, {Sit(LOC_CHASM_NEAR, 4), Sit(LOC_CHASM_FAR, 1), At(OBJ_OGRE, LOC_CHASM_NEAR),
+                    St(OBJ_CRYSTAL_BRIDGE, BRIDGE_CRACKED), At(OBJ_CRYSTAL_BRIDGE, LOC_CHASM_NEAR),
+                    St(OBJ_CRYSTAL_PEDESTAL, 1)}),
+     LOC_CHASM_FAR, 167,
+     {St(OBJ_OGRE, 0), Sit(LOC_CHASM_FAR, 0), Sit(LOC_CHASM_NEAR, 3), St(OBJ_CRYSTAL_PEDESTAL, 0),
+      At(OBJ_CRYSTAL_BRIDGE, 0)}},
+    {"jump with the Ogre behind, bridge occupied", LOC_CHASM_NEAR, 2,
+     Plus(kJumper, {Sit(LOC_CHASM_NEAR, 4), At(OBJ_OGRE, LOC_CHASM_NEAR), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_SMALL_CRACKS)}),
+     LOC_CHASM_FAR, 149, {St(OBJ_OGRE, 0)}},
+    {"cross a sound bridge", LOC_CHASM_NEAR, 3, {Sit(LOC_CHASM_NEAR, 1), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_WHOLE)},
+     LOC_CRYSTAL_BRIDGE, 142, {St(OBJ_OGRE, 0), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_SMALL_CRACKS)}},
+    {"cross a cracked bridge", LOC_CHASM_NEAR, 3, {Sit(LOC_CHASM_NEAR, 1), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_CRACKED)},
+     LOC_DEATH, 141, {St(OBJ_OGRE, 0)}},
+    {"cross an occupied bridge", LOC_CHASM_NEAR, 3,
+     {Sit(LOC_CHASM_NEAR, 1), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_SMALL_CRACKS)}, LOC_CHASM_NEAR, 0, {St(OBJ_OGRE, 0)}},
+    {"cross with the rat", LOC_CHASM_NEAR, 3, {Sit(LOC_CHASM_NEAR, 2), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_WHOLE)},
+     LOC_CRYSTAL_BRIDGE, 143, {St(OBJ_OGRE, 0), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_SMALL_CRACKS)}},
+    {"cross a cracked bridge with the rat", LOC_CHASM_NEAR, 3,
+     {Sit(LOC_CHASM_NEAR, 2), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_CRACKED)}, LOC_DEATH, 141, {St(OBJ_OGRE, 0)}},
+    {"cross with the Ogre behind", LOC_CHASM_NEAR, 3, {Sit(LOC_CHASM_NEAR, 4), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_WHOLE)},
+     LOC_DEATH, 140, {St(OBJ_OGRE, 0)}},
+    {"cross unnoticed, sound bridge", LOC_CHASM_NEAR, 3, {Sit(LOC_CHASM_NEAR, 6), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_WHOLE)},
+     LOC_CRYSTAL_BRIDGE, 142, {St(OBJ_OGRE, 0), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_SMALL_CRACKS)}},
+    {"cross unnoticed, cracked bridge", LOC_CHASM_NEAR, 3,
+     {Sit(LOC_CHASM_NEAR, 6), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_CRACKED)}, LOC_CRYSTAL_BRIDGE, 142,
+     {St(OBJ_OGRE, 0), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_SMALL_CRACKS)}},
 
     // Far side of the chasm.
-    {"doorway locked", 31, 1, {St(kWoodenDoor, 0), At(kOgre, 31)}, 31, 170, {St(kOgre, 0)}},
-    {"doorway brings the Ogre out", 31, 1, {St(kWoodenDoor, 1), St(kPedestal, 0)}, 31, 163,
-     {St(kOgre, 0), At(kOgre, 31), Sit(31, 2)}},
-    {"doorway brings the Ogre out by the bridge", 31, 1, {St(kWoodenDoor, 1), St(kPedestal, 1), Sit(31, 1)},
-     31, 163, {St(kOgre, 0), At(kOgre, 31), Sit(31, 3)}},
-    {"doorway, Ogre at home, odd pedestal", 31, 1, {St(kWoodenDoor, 1), St(kPedestal, 2)}, 31, 0,
-     {St(kOgre, 0)}},
-    {"doorway into the Ogre", 31, 1, {St(kWoodenDoor, 1), At(kOgre, 31)}, LOC_DEATH, 164, {St(kOgre, 0)}},
-    {"doorway, Ogre on the near side", 31, 1, {St(kWoodenDoor, 1), At(kOgre, 30)}, 33, 0, {St(kOgre, 0)}},
-    {"doorway, Ogre gone", 31, 1, {St(kWoodenDoor, 1), At(kOgre, 0)}, 33, 0, {St(kOgre, 0)}},
-    {"doorway barricaded", 31, 1, {St(kWoodenDoor, 2), At(kOgre, 31)}, 31, 184, {St(kOgre, 0)}},
-    {"doorway, odd door state", 31, 1, {St(kWoodenDoor, 3)}, 31, 0, {St(kOgre, 0)}},
-    {"jump back without the boots on", 31, 2, {St(kBoots, 0)}, LOC_DEATH, 148, {St(kOgre, 0)}},
-    {"jump back, boots lying elsewhere", 31, 2, {St(kBoots, kBootsOn), At(kBoots, 15), Sit(31, 2)}, 31, 0,
-     {St(kOgre, 0)}},
-    {"jump back", 31, 2, Plus(kJumper, {Sit(31, 0)}), 30, 149, {St(kOgre, 0)}},
-    {"jump back, bridge standing", 31, 2, Plus(kJumper, {Sit(31, 1), Sit(30, 1)}), 30, 149, {St(kOgre, 0)}},
-    {"jump back leaves the Ogre", 31, 2, Plus(kJumper, {Sit(31, 2), Sit(30, 1), At(kOgre, 31)}), 30, 160,
-     {St(kOgre, 0), Sit(31, 0), Sit(30, 0), At(kOgre, 33)}},
-    {"jump back lures the Ogre over a sound bridge", 31, 2,
-     Plus(kJumper, {Sit(31, 3), Sit(30, 1), At(kOgre, 31), St(kBridge, 0), St(kPedestal, 1)}), 30, 161,
-     {St(kOgre, 0), St(kBridge, 2), Sit(31, 0), Sit(30, 4), At(kOgre, 30)}},
-    {"jump back, the Ogre stomps a cracked bridge", 31, 2,
-     Plus(kJumper, {Sit(31, 3), Sit(30, 1), At(kOgre, 31), St(kBridge, 2), At(kBridge, 31), St(kPedestal, 1)}),
-     30, 162, {St(kOgre, 0), Sit(31, 0), Sit(30, 0), At(kOgre, 33), St(kPedestal, 0), At(kBridge, 0)}},
-    {"jump back, Ogre behind, bridge occupied", 31, 2,
-     Plus(kJumper, {Sit(31, 3), At(kOgre, 31), St(kBridge, 1)}), 31, 0, {St(kOgre, 0)}},
-    {"cross back over a sound bridge", 31, 3, {Sit(31, 1), St(kBridge, 0)}, 32, 142,
-     {St(kOgre, 0), St(kBridge, 1)}},
-    {"cross back over a cracked bridge", 31, 3, {Sit(31, 1), St(kBridge, 2)}, LOC_DEATH, 141, {St(kOgre, 0)}},
-    {"cross back, occupied bridge", 31, 3, {Sit(31, 1), St(kBridge, 1)}, 31, 0, {St(kOgre, 0)}},
-    {"cross back with the Ogre behind", 31, 3, {Sit(31, 3), St(kBridge, 0)}, LOC_DEATH, 140, {St(kOgre, 0)}},
+    {"doorway locked", LOC_CHASM_FAR, 1, {St(OBJ_WOODEN_DOOR, DOOR_LOCKED), At(OBJ_OGRE, LOC_CHASM_FAR)},
+     LOC_CHASM_FAR, 170, {St(OBJ_OGRE, 0)}},
+    {"doorway brings the Ogre out", LOC_CHASM_FAR, 1, {St(OBJ_WOODEN_DOOR, DOOR_OPEN), St(OBJ_CRYSTAL_PEDESTAL, 0)},
+     LOC_CHASM_FAR, 163, {St(OBJ_OGRE, 0), At(OBJ_OGRE, LOC_CHASM_FAR), Sit(LOC_CHASM_FAR, 2)}},
+    {"doorway brings the Ogre out by the bridge", LOC_CHASM_FAR, 1,
+     {St(OBJ_WOODEN_DOOR, DOOR_OPEN), St(OBJ_CRYSTAL_PEDESTAL, 1), Sit(LOC_CHASM_FAR, 1)}, LOC_CHASM_FAR, 163,
+     {St(OBJ_OGRE, 0), At(OBJ_OGRE, LOC_CHASM_FAR), Sit(LOC_CHASM_FAR, 3)}},
+    {"doorway, Ogre at home, odd pedestal", LOC_CHASM_FAR, 1,
+     {St(OBJ_WOODEN_DOOR, DOOR_OPEN), St(OBJ_CRYSTAL_PEDESTAL, 2)}, LOC_CHASM_FAR, 0, {St(OBJ_OGRE, 0)}},
+    {"doorway into the Ogre", LOC_CHASM_FAR, 1, {St(OBJ_WOODEN_DOOR, DOOR_OPEN), At(OBJ_OGRE, LOC_CHASM_FAR)},
+     LOC_DEATH, 164, {St(OBJ_OGRE, 0)}},
+    {"doorway, Ogre on the near side", LOC_CHASM_FAR, 1, {St(OBJ_WOODEN_DOOR, DOOR_OPEN), At(OBJ_OGRE, LOC_CHASM_NEAR)},
+     LOC_OGRES_DEN, 0, {St(OBJ_OGRE, 0)}},
+    {"doorway, Ogre gone", LOC_CHASM_FAR, 1, {St(OBJ_WOODEN_DOOR, DOOR_OPEN), At(OBJ_OGRE, 0)}, LOC_OGRES_DEN, 0,
+     {St(OBJ_OGRE, 0)}},
+    {"doorway barricaded", LOC_CHASM_FAR, 1, {St(OBJ_WOODEN_DOOR, DOOR_BARRICADED), At(OBJ_OGRE, LOC_CHASM_FAR)},
+     LOC_CHASM_FAR, 184, {St(OBJ_OGRE, 0)}},
+    {"doorway, odd door state", LOC_CHASM_FAR, 1, {St(OBJ_WOODEN_DOOR, 3)}, LOC_CHASM_FAR, 0, {St(OBJ_OGRE, 0)}},
+    {"jump back without the boots on", LOC_CHASM_FAR, 2, {St(OBJ_LIZARD_BOOTS, SWITCHED_OFF)}, LOC_DEATH, 148,
+     {St(OBJ_OGRE, 0)}},
+    {"jump back, boots lying elsewhere", LOC_CHASM_FAR, 2,
+     {St(OBJ_LIZARD_BOOTS, SWITCHED_ON), At(OBJ_LIZARD_BOOTS, LOC_MAGIC_SHOP), Sit(LOC_CHASM_FAR, 2)}, LOC_CHASM_FAR, 0,
+     {St(OBJ_OGRE, 0)}},
+    {"jump back", LOC_CHASM_FAR, 2, Plus(kJumper, {Sit(LOC_CHASM_FAR, 0)}), LOC_CHASM_NEAR, 149, {St(OBJ_OGRE, 0)}},
+    {"jump back, bridge standing", LOC_CHASM_FAR, 2, Plus(kJumper, {Sit(LOC_CHASM_FAR, 1), Sit(LOC_CHASM_NEAR, 1)}),
+     LOC_CHASM_NEAR, 149, {St(OBJ_OGRE, 0)}},
+    {"jump back leaves the Ogre", LOC_CHASM_FAR, 2,
+     Plus(kJumper, {Sit(LOC_CHASM_FAR, 2), Sit(LOC_CHASM_NEAR, 1), At(OBJ_OGRE, LOC_CHASM_FAR)}), LOC_CHASM_NEAR, 160,
+     {St(OBJ_OGRE, 0), Sit(LOC_CHASM_FAR, 0), Sit(LOC_CHASM_NEAR, 0), At(OBJ_OGRE, LOC_OGRES_DEN)}},
+    {"jump back lures the Ogre over a sound bridge", LOC_CHASM_FAR, 2,
+     Plus(kJumper, {Sit(LOC_CHASM_FAR, 3), Sit(LOC_CHASM_NEAR, 1), At(OBJ_OGRE, LOC_CHASM_FAR),
+                    St(OBJ_CRYSTAL_BRIDGE, BRIDGE_WHOLE), St(OBJ_CRYSTAL_PEDESTAL, 1)}),
+     LOC_CHASM_NEAR, 161,
+     {St(OBJ_OGRE, 0), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_CRACKED), Sit(LOC_CHASM_FAR, 0), Sit(LOC_CHASM_NEAR, 4),
+      At(OBJ_OGRE, LOC_CHASM_NEAR)}},
+    {"jump back, the Ogre stomps a cracked bridge", LOC_CHASM_FAR, 2,
+     Plus(kJumper, {Sit(LOC_CHASM_FAR, 3), Sit(LOC_CHASM_NEAR, 1), At(OBJ_OGRE, LOC_CHASM_FAR),
+                    St(OBJ_CRYSTAL_BRIDGE, BRIDGE_CRACKED), At(OBJ_CRYSTAL_BRIDGE, LOC_CHASM_FAR),
+                    St(OBJ_CRYSTAL_PEDESTAL, 1)}),
+     LOC_CHASM_NEAR, 162,
+     {St(OBJ_OGRE, 0), Sit(LOC_CHASM_FAR, 0), Sit(LOC_CHASM_NEAR, 0), At(OBJ_OGRE, LOC_OGRES_DEN),
+      St(OBJ_CRYSTAL_PEDESTAL, 0), At(OBJ_CRYSTAL_BRIDGE, 0)}},
+    {"jump back, Ogre behind, bridge occupied", LOC_CHASM_FAR, 2,
+     Plus(kJumper, {Sit(LOC_CHASM_FAR, 3), At(OBJ_OGRE, LOC_CHASM_FAR), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_SMALL_CRACKS)}),
+     LOC_CHASM_FAR, 0, {St(OBJ_OGRE, 0)}},
+    {"cross back over a sound bridge", LOC_CHASM_FAR, 3, {Sit(LOC_CHASM_FAR, 1), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_WHOLE)},
+     LOC_CRYSTAL_BRIDGE, 142, {St(OBJ_OGRE, 0), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_SMALL_CRACKS)}},
+    {"cross back over a cracked bridge", LOC_CHASM_FAR, 3,
+     {Sit(LOC_CHASM_FAR, 1), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_CRACKED)}, LOC_DEATH, 141, {St(OBJ_OGRE, 0)}},
+    {"cross back, occupied bridge", LOC_CHASM_FAR, 3,
+     {Sit(LOC_CHASM_FAR, 1), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_SMALL_CRACKS)}, LOC_CHASM_FAR, 0, {St(OBJ_OGRE, 0)}},
+    {"cross back with the Ogre behind", LOC_CHASM_FAR, 3, {Sit(LOC_CHASM_FAR, 3), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_WHOLE)},
+     LOC_DEATH, 140, {St(OBJ_OGRE, 0)}},
 
     // On the Crystal Bridge.
-    {"on to the far side", 32, 1, {St(kBridge, 1), Sit(30, 0), Sit(31, 0)}, 31, 147,
-     {St(kOgre, 0), St(kBridge, 2), Sit(30, 1), Sit(31, 1)}},
-    {"back to the near side", 32, 2, {St(kBridge, 1), Sit(30, 6), Sit(31, 3)}, 30, 146,
-     {St(kOgre, 0), St(kBridge, 2), Sit(30, 1), Sit(31, 1)}},
+    {"on to the far side", LOC_CRYSTAL_BRIDGE, 1,
+     {St(OBJ_CRYSTAL_BRIDGE, BRIDGE_SMALL_CRACKS), Sit(LOC_CHASM_NEAR, 0), Sit(LOC_CHASM_FAR, 0)}, LOC_CHASM_FAR, 147,
+     {St(OBJ_OGRE, 0), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_CRACKED), Sit(LOC_CHASM_NEAR, 1), Sit(LOC_CHASM_FAR, 1)}},
+    {"back to the near side", LOC_CRYSTAL_BRIDGE, 2,
+     {St(OBJ_CRYSTAL_BRIDGE, BRIDGE_SMALL_CRACKS), Sit(LOC_CHASM_NEAR, 6), Sit(LOC_CHASM_FAR, 3)}, LOC_CHASM_NEAR, 146,
+     {St(OBJ_OGRE, 0), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_CRACKED), Sit(LOC_CHASM_NEAR, 1), Sit(LOC_CHASM_FAR, 1)}},
 
     // Ogre's Den and Dungeon Cell.
-    {"den back to the cavern", 33, 1, {Sit(33, 1)}, 31, 0, {}},
-    {"down the hole", 33, 2, {Sit(33, 2)}, 34, 0, {}},
-    {"hole in the ceiling", 34, 1, {}, 34, 185, {}},
-    {"cell door locked", 34, 2, {St(kRustyDoor, 0)}, 34, 125, {}},
-    {"cell door open", 34, 2, {St(kRustyDoor, 1)}, 20, 0, {}},
-    {"cell door, odd state", 34, 2, {St(kRustyDoor, 2)}, 34, 0, {}},
+    {"den back to the cavern", LOC_OGRES_DEN, 1, {Sit(LOC_OGRES_DEN, 1)}, LOC_CHASM_FAR, 0, {}},
+    {"down the hole", LOC_OGRES_DEN, 2, {Sit(LOC_OGRES_DEN, 2)}, LOC_DUNGEON_CELL, 0, {}},
+    {"hole in the ceiling", LOC_DUNGEON_CELL, 1, {}, LOC_DUNGEON_CELL, 185, {}},
+    {"cell door locked", LOC_DUNGEON_CELL, 2, {St(OBJ_RUSTY_DOOR, DOOR_LOCKED)}, LOC_DUNGEON_CELL, 125, {}},
+    {"cell door open", LOC_DUNGEON_CELL, 2, {St(OBJ_RUSTY_DOOR, DOOR_OPEN)}, LOC_SMALL_CORRIDOR, 0, {}},
+    {"cell door, odd state", LOC_DUNGEON_CELL, 2, {St(OBJ_RUSTY_DOOR, 2)}, LOC_DUNGEON_CELL, 0, {}},
 
     // The river and the lake.
-    {"landing back to the dungeon", 35, 1, {Sit(35, 1)}, 20, 0, {}},
-    {"row against the current", 36, 1, {At(kBoat, 36)}, 36, 192, {}},
-    {"go with the flow", 36, 2, {At(kBoat, 36)}, 37, 0, {At(kBoat, 37)}},
-    {"row back into the river", 37, 1, {At(kBoat, 37)}, 36, 193, {At(kBoat, 36)}},
-    {"row to the landing", 37, 2, {At(kBoat, 37), Sit(38, 0)}, 38, 194, {At(kBoat, 38), Sit(38, 1)}},
-    {"into the cottage", 38, 1, {Sit(38, 1)}, 39, 0, {}},
-    {"out of the cottage", 39, 1, {Sit(39, 2)}, 38, 0, {}},
-    {"tower closed", 40, 1, {Sit(40, 0)}, 40, 198, {}},
-    {"tower open", 40, 1, {Sit(40, 1)}, 76, 0, {}},
-    {"tower, odd situation", 40, 1, {Sit(40, 2)}, 40, 0, {}},
+    {"landing back to the dungeon", LOC_RIVER_LANDING, 1, {Sit(LOC_RIVER_LANDING, 1)}, LOC_SMALL_CORRIDOR, 0, {}},
+    {"row against the current", LOC_DOWNSTREAM, 1, {At(OBJ_BOAT, LOC_DOWNSTREAM)}, LOC_DOWNSTREAM, 192, {}},
+    {"go with the flow", LOC_DOWNSTREAM, 2, {At(OBJ_BOAT, LOC_DOWNSTREAM)}, LOC_SMALL_LAKE, 0,
+     {At(OBJ_BOAT, LOC_SMALL_LAKE)}},
+    {"row back into the river", LOC_SMALL_LAKE, 1, {At(OBJ_BOAT, LOC_SMALL_LAKE)}, LOC_DOWNSTREAM, 193,
+     {At(OBJ_BOAT, LOC_DOWNSTREAM)}},
+    {"row to the landing", LOC_SMALL_LAKE, 2, {At(OBJ_BOAT, LOC_SMALL_LAKE), Sit(LOC_WOODS_NEAR_LAKE, 0)},
+     LOC_WOODS_NEAR_LAKE, 194, {At(OBJ_BOAT, LOC_WOODS_NEAR_LAKE), Sit(LOC_WOODS_NEAR_LAKE, 1)}},
+    {"into the cottage", LOC_WOODS_NEAR_LAKE, 1, {Sit(LOC_WOODS_NEAR_LAKE, 1)}, LOC_COTTAGE, 0, {}},
+    {"out of the cottage", LOC_COTTAGE, 1, {Sit(LOC_COTTAGE, 2)}, LOC_WOODS_NEAR_LAKE, 0, {}},
+    {"tower closed", LOC_WATERFALL, 1, {Sit(LOC_WATERFALL, 0)}, LOC_WATERFALL, 198, {}},
+    {"tower open", LOC_WATERFALL, 1, {Sit(LOC_WATERFALL, 1)}, LOC_ENTRY_CHAMBER, 0, {}},
+    {"tower, odd situation", LOC_WATERFALL, 1, {Sit(LOC_WATERFALL, 2)}, LOC_WATERFALL, 0, {}},
 
     // Rows that no list shows.
-    {"no fifth row at the passages", 19, 5, {St(kAmulet, 1)}, 19, 0, {}},
-    {"no third row in the tunnel", 23, 3, kTunnelFacingOn, 23, 0, {}},
-    {"no second row at the waterfall", 40, 2, {Sit(40, 1)}, 40, 0, {}},
+    {"no fifth row at the passages", LOC_BRANCHING_PASSAGES, 5, {St(OBJ_AMULET_OF_LIGHT, SWITCHED_ON)},
+     LOC_BRANCHING_PASSAGES, 0, {}},
+    {"no third row in the tunnel", LOC_TUNNEL_2, 3, kTunnelFacingOn, LOC_TUNNEL_2, 0, {}},
+    {"no second row at the waterfall", LOC_WATERFALL, 2, {Sit(LOC_WATERFALL, 1)}, LOC_WATERFALL, 0, {}},
 };
 
 std::string CaseName(const testing::TestParamInfo<ActCase>& info) {
@@ -252,50 +323,43 @@ INSTANTIATE_TEST_SUITE_P(Dungeon, DungeonActionTest, testing::ValuesIn(kCases), 
 
 using DungeonWalkTest = qvtest::RulesTest;
 
-void Act(int16_t row) {
-  MessageNum = 0;
-  SelectedAction = row;
-  DoLocationAction();
-}
-
 // Every segment's "Turn yourself around." turns the whole tunnel.
 TEST_F(DungeonWalkTest, TurningAroundInAnySegmentTurnsTheWholeTunnel) {
-  for (int16_t segment = 22; segment <= 28; ++segment) {
+  for (int16_t segment = LOC_TUNNEL_1; segment <= LOC_TUNNEL_7; ++segment) {
     SCOPED_TRACE(segment);
-    for (int16_t n = 22; n <= 28; ++n) LocState[n] = 0;
-    CurLoc = segment;
-    Act(2);
+    for (int16_t n = LOC_TUNNEL_1; n <= LOC_TUNNEL_7; ++n) LocState[n] = 0;
+    Act(segment, 2);
     EXPECT_EQ(CurLoc, segment);
     EXPECT_EQ(MessageNum, 116);
-    for (int16_t n = 22; n <= 28; ++n) EXPECT_EQ(LocState[n], 1) << n;
+    for (int16_t n = LOC_TUNNEL_1; n <= LOC_TUNNEL_7; ++n) EXPECT_EQ(LocState[n], 1) << n;
     Act(2);
-    for (int16_t n = 22; n <= 28; ++n) EXPECT_EQ(LocState[n], 0) << n;
+    for (int16_t n = LOC_TUNNEL_1; n <= LOC_TUNNEL_7; ++n) EXPECT_EQ(LocState[n], 0) << n;
   }
 }
 
-// Crawling on without turning at 25 brings the player back where he came from.
+// Crawling on without turning in the middle brings the player back where he came from.
 TEST_F(DungeonWalkTest, TheMiddleOfTheTunnelSendsThePlayerBack) {
-  CurLoc = 19;
-  Act(3);
-  const int16_t crawlOn[] = {23, 24, 25, 24, 23, 22, 19};
+  Act(LOC_BRANCHING_PASSAGES, 3);
+  const int16_t crawlOn[] = {LOC_TUNNEL_2, LOC_TUNNEL_3, LOC_TUNNEL_4, LOC_TUNNEL_3,
+                             LOC_TUNNEL_2, LOC_TUNNEL_1, LOC_BRANCHING_PASSAGES};
   for (int16_t expected : crawlOn) {
     Act(1);
     EXPECT_EQ(CurLoc, expected);
   }
 
-  CurLoc = 19;
-  Act(3);
+  Act(LOC_BRANCHING_PASSAGES, 3);
   for (int i = 0; i < 3; ++i) Act(1);
-  ASSERT_EQ(CurLoc, 25);
+  ASSERT_EQ(CurLoc, LOC_TUNNEL_4);
   Act(2);  // turning at the middle is the way through
-  const int16_t throughToTheEnd[] = {26, 27, 28, 29};
+  const int16_t throughToTheEnd[] = {LOC_TUNNEL_5, LOC_TUNNEL_6, LOC_TUNNEL_7, LOC_END_OF_TUNNEL};
   for (int16_t expected : throughToTheEnd) {
     Act(1);
     EXPECT_EQ(CurLoc, expected);
   }
   Act(1);
-  EXPECT_EQ(CurLoc, 28);
-  const int16_t crawlBack[] = {27, 26, 25, 26};  // the middle turns the player on the way back too
+  EXPECT_EQ(CurLoc, LOC_TUNNEL_7);
+  // The middle turns the player on the way back too.
+  const int16_t crawlBack[] = {LOC_TUNNEL_6, LOC_TUNNEL_5, LOC_TUNNEL_4, LOC_TUNNEL_5};
   for (int16_t expected : crawlBack) {
     Act(1);
     EXPECT_EQ(CurLoc, expected);

@@ -1,21 +1,12 @@
 #include <initializer_list>
 
-#include "rules/handlers.h"
 #include "tests/unit/fixture.h"
 
 using namespace qv;
 
 namespace {
 
-class CastleTest : public qvtest::GameTest {
- protected:
-  static void Act(int16_t loc, int16_t row) {
-    CurLoc = loc;
-    SelectedAction = row;
-    MessageNum = 0;
-    DoLocationAction();
-  }
-};
+using CastleTest = qvtest::RulesTest;
 
 struct ActionCase {
   int16_t loc;
@@ -30,27 +21,27 @@ struct ActionCase {
 
 TEST_F(CastleTest, RoomsOfTheCastle) {
   const ActionCase cases[] = {
-      {12, 1, 0, 13, 12, 1},   // the Guards keep you out of the throne room
-      {12, 1, 1, 13, 13, 0},
-      {12, 1, 2, 13, 12, 0},   // no row for other situations
-      {12, 2, 0, 12, 14, 0},
-      {12, 3, 1, 12, 15, 0},
-      {12, 4, 2, 12, 16, 0},
-      {12, 5, 0, 17, 17, 0},
-      {12, 6, 0, 12, 12, 15},
-      {12, 7, 0, 12, 12, 16},
-      {12, 8, 0, 12, 18, 0},
-      {13, 1, 1, 13, 13, 66},  // the Guards won't let you leave
-      {13, 1, 0, 13, 13, 66},
-      {14, 1, 0, 14, 12, 0},
-      {14, 1, 4, 14, 12, 0},
-      {15, 1, 2, 15, 12, 0},
-      {16, 1, 0, 16, 12, 0},
-      {17, 1, 0, 17, 12, 0},
-      {18, 1, 0, 18, 18, 2},   // the door is closed
-      {18, 1, 1, 18, 19, 0},
-      {18, 2, 0, 18, 12, 0},
-      {18, 2, 1, 18, 12, 0},
+      {LOC_START, 1, 0, LOC_THRONE_ROOM, LOC_START, 1},  // the Guards keep you out of the throne room
+      {LOC_START, 1, 1, LOC_THRONE_ROOM, LOC_THRONE_ROOM, 0},
+      {LOC_START, 1, 2, LOC_THRONE_ROOM, LOC_START, 0},  // no row for other situations
+      {LOC_START, 2, 0, LOC_START, LOC_WAR_MAGE_ROOM, 0},
+      {LOC_START, 3, 1, LOC_START, LOC_MAGIC_SHOP, 0},
+      {LOC_START, 4, 2, LOC_START, LOC_LABORATORY, 0},
+      {LOC_START, 5, 0, LOC_WIZARDS_LOUNGE, LOC_WIZARDS_LOUNGE, 0},
+      {LOC_START, 6, 0, LOC_START, LOC_START, 15},
+      {LOC_START, 7, 0, LOC_START, LOC_START, 16},
+      {LOC_START, 8, 0, LOC_START, LOC_DUNGEON_ENTRANCE, 0},
+      {LOC_THRONE_ROOM, 1, 1, LOC_THRONE_ROOM, LOC_THRONE_ROOM, 66},  // the Guards won't let you leave
+      {LOC_THRONE_ROOM, 1, 0, LOC_THRONE_ROOM, LOC_THRONE_ROOM, 66},
+      {LOC_WAR_MAGE_ROOM, 1, 0, LOC_WAR_MAGE_ROOM, LOC_START, 0},
+      {LOC_WAR_MAGE_ROOM, 1, 4, LOC_WAR_MAGE_ROOM, LOC_START, 0},
+      {LOC_MAGIC_SHOP, 1, 2, LOC_MAGIC_SHOP, LOC_START, 0},
+      {LOC_LABORATORY, 1, 0, LOC_LABORATORY, LOC_START, 0},
+      {LOC_WIZARDS_LOUNGE, 1, 0, LOC_WIZARDS_LOUNGE, LOC_START, 0},
+      {LOC_DUNGEON_ENTRANCE, 1, 0, LOC_DUNGEON_ENTRANCE, LOC_DUNGEON_ENTRANCE, 2},  // the door is closed
+      {LOC_DUNGEON_ENTRANCE, 1, 1, LOC_DUNGEON_ENTRANCE, LOC_BRANCHING_PASSAGES, 0},
+      {LOC_DUNGEON_ENTRANCE, 2, 0, LOC_DUNGEON_ENTRANCE, LOC_START, 0},
+      {LOC_DUNGEON_ENTRANCE, 2, 1, LOC_DUNGEON_ENTRANCE, LOC_START, 0},
   };
   for (const ActionCase& c : cases) {
     LocState = {};
@@ -65,40 +56,40 @@ TEST_F(CastleTest, RoomsOfTheCastle) {
 
 TEST_F(CastleTest, AttackingTheGuardsIsDeath) {
   for (int16_t situation = 0; situation <= 2; ++situation) {
-    LocState[12] = situation;
-    Act(12, 9);
+    LocState[LOC_START] = situation;
+    Act(LOC_START, 9);
     EXPECT_EQ(MessageNum, 5);
     EXPECT_EQ(CurLoc, LOC_DEATH);
-    EXPECT_EQ(LocState[12], situation);
+    EXPECT_EQ(LocState[LOC_START], situation);
   }
 }
 
 TEST_F(CastleTest, LeavingTheWarMageAfterTheQuestBriefing) {
-  LocState[14] = 2;
-  Act(14, 1);
-  EXPECT_EQ(CurLoc, 12);
-  EXPECT_EQ(LocState[14], 3);
-  Act(14, 1);
-  EXPECT_EQ(LocState[14], 3);
+  LocState[LOC_WAR_MAGE_ROOM] = 2;
+  Act(LOC_WAR_MAGE_ROOM, 1);
+  EXPECT_EQ(CurLoc, LOC_START);
+  EXPECT_EQ(LocState[LOC_WAR_MAGE_ROOM], 3);
+  Act(LOC_WAR_MAGE_ROOM, 1);
+  EXPECT_EQ(LocState[LOC_WAR_MAGE_ROOM], 3);
 }
 
 TEST_F(CastleTest, WizardMasterLeavesTheLoungeAfterHandingOverTheMap) {
-  Objects[11].Location = 17;
-  Objects[10].Location = LOCATION_CARRIED;
-  LocState[17] = 1;
-  Act(17, 1);
-  EXPECT_EQ(CurLoc, 12);
+  Objects[OBJ_WIZARD_MASTER].Location = LOC_WIZARDS_LOUNGE;
+  Objects[OBJ_CHEESE_AND_CRACKERS].Location = LOCATION_CARRIED;
+  LocState[LOC_WIZARDS_LOUNGE] = 1;
+  Act(LOC_WIZARDS_LOUNGE, 1);
+  EXPECT_EQ(CurLoc, LOC_START);
   EXPECT_EQ(MessageNum, 0);
-  EXPECT_EQ(Objects[11].Location, 13);
-  EXPECT_EQ(Objects[10].Location, 17);
-  EXPECT_EQ(LocState[17], 2);
+  EXPECT_EQ(Objects[OBJ_WIZARD_MASTER].Location, LOC_THRONE_ROOM);
+  EXPECT_EQ(Objects[OBJ_CHEESE_AND_CRACKERS].Location, LOC_WIZARDS_LOUNGE);
+  EXPECT_EQ(LocState[LOC_WIZARDS_LOUNGE], 2);
 
   // Only once: later visits leave him and the snack alone.
-  Objects[10].Location = 30;
-  Objects[11].Location = 13;
-  Act(17, 1);
-  EXPECT_EQ(Objects[10].Location, 30);
-  EXPECT_EQ(LocState[17], 2);
+  Objects[OBJ_CHEESE_AND_CRACKERS].Location = LOC_CHASM_NEAR;
+  Objects[OBJ_WIZARD_MASTER].Location = LOC_THRONE_ROOM;
+  Act(LOC_WIZARDS_LOUNGE, 1);
+  EXPECT_EQ(Objects[OBJ_CHEESE_AND_CRACKERS].Location, LOC_CHASM_NEAR);
+  EXPECT_EQ(LocState[LOC_WIZARDS_LOUNGE], 2);
 }
 
 TEST_F(CastleTest, CheeseAndCrackersReturnToTheEmptyLounge) {
@@ -108,31 +99,34 @@ TEST_F(CastleTest, CheeseAndCrackersReturnToTheEmptyLounge) {
     int16_t cheeseAfter;
   };
   const Case cases[] = {
-      {2, 30, 17}, {2, 0, 17}, {2, LOCATION_IN_BAG, 17}, {2, LOCATION_CARRIED, LOCATION_CARRIED},
-      {0, 30, 30}, {1, 30, 30},
+      {2, LOC_CHASM_NEAR, LOC_WIZARDS_LOUNGE},  {2, 0, LOC_WIZARDS_LOUNGE},
+      {2, LOCATION_IN_BAG, LOC_WIZARDS_LOUNGE}, {2, LOCATION_CARRIED, LOCATION_CARRIED},
+      {0, LOC_CHASM_NEAR, LOC_CHASM_NEAR},      {1, LOC_CHASM_NEAR, LOC_CHASM_NEAR},
   };
   for (const Case& c : cases) {
-    LocState[17] = c.lounge;
-    Objects[10].Location = c.cheeseAt;
-    Act(12, 5);
-    EXPECT_EQ(CurLoc, 17);
-    EXPECT_EQ(Objects[10].Location, c.cheeseAfter) << c.lounge << " " << c.cheeseAt;
+    LocState[LOC_WIZARDS_LOUNGE] = c.lounge;
+    Objects[OBJ_CHEESE_AND_CRACKERS].Location = c.cheeseAt;
+    Act(LOC_START, 5);
+    EXPECT_EQ(CurLoc, LOC_WIZARDS_LOUNGE);
+    EXPECT_EQ(Objects[OBJ_CHEESE_AND_CRACKERS].Location, c.cheeseAfter) << c.lounge << " " << c.cheeseAt;
   }
 }
 
 TEST_F(CastleTest, MetalPlateChoosesOnlyWokenPlatesThenStepsOff) {
-  const int16_t plates[] = {2, 57, 58, 59, 60, 61, 62};
-  const int16_t homes[] = {12, 38, 40, 56, 51, 50, 86};
+  const int16_t plates[] = {OBJ_CASTLE_PLATE, OBJ_LAKE_PLATE,  OBJ_WATERFALL_PLATE, OBJ_HILLS_PLATE,
+                            OBJ_FOREST_PLATE, OBJ_CLIFF_PLATE, OBJ_TOWER_PLATE};
+  const int16_t homes[] = {LOC_START,      LOC_WOODS_NEAR_LAKE, LOC_WATERFALL,  LOC_DESERT_VALLEY,
+                           LOC_CLIFF_BASE, LOC_CLIFF_TOP,       LOC_ANTECHAMBER};
   for (int i = 0; i < 7; ++i) {
     Objects[plates[i]].Location = homes[i];
     Objects[plates[i]].State = 0;
   }
-  Objects[24].State = 40;  // came from the Waterfall
+  Objects[OBJ_MAGIC_MAP].State = LOC_WATERFALL;  // where the player set out
 
   for (int16_t row = 1; row <= 7; ++row) {
     Act(LOC_ON_PLATE, row);
     EXPECT_EQ(MessageNum, 121) << row;
-    EXPECT_EQ(Objects[24].State, 40) << row;
+    EXPECT_EQ(Objects[OBJ_MAGIC_MAP].State, LOC_WATERFALL) << row;
     EXPECT_EQ(CurLoc, LOC_ON_PLATE);
   }
 
@@ -140,22 +134,22 @@ TEST_F(CastleTest, MetalPlateChoosesOnlyWokenPlatesThenStepsOff) {
     Objects[plates[i]].State = 1;
     Act(LOC_ON_PLATE, static_cast<int16_t>(i + 1));
     EXPECT_EQ(MessageNum, 122) << i + 1;
-    EXPECT_EQ(Objects[24].State, homes[i]) << i + 1;
+    EXPECT_EQ(Objects[OBJ_MAGIC_MAP].State, homes[i]) << i + 1;
     EXPECT_EQ(CurLoc, LOC_ON_PLATE);
   }
 
   Act(LOC_ON_PLATE, 5);  // choosing again overwrites the destination
   Act(LOC_ON_PLATE, 8);
-  EXPECT_EQ(CurLoc, 51);
+  EXPECT_EQ(CurLoc, LOC_CLIFF_BASE);
   EXPECT_EQ(MessageNum, 0);
-  EXPECT_EQ(Objects[24].State, 0);
+  EXPECT_EQ(Objects[OBJ_MAGIC_MAP].State, 0);
 }
 
 TEST_F(CastleTest, SteppingOffWithoutChoosingReturnsToTheDeparture) {
-  Objects[24].State = 38;
+  Objects[OBJ_MAGIC_MAP].State = LOC_WOODS_NEAR_LAKE;
   Act(LOC_ON_PLATE, 8);
-  EXPECT_EQ(CurLoc, 38);
-  EXPECT_EQ(Objects[24].State, 0);
+  EXPECT_EQ(CurLoc, LOC_WOODS_NEAR_LAKE);
+  EXPECT_EQ(Objects[OBJ_MAGIC_MAP].State, 0);
 }
 
 TEST_F(CastleTest, SealedTowerDoorsBarEveryRowButTheEntryChamberExits) {
@@ -165,12 +159,15 @@ TEST_F(CastleTest, SealedTowerDoorsBarEveryRowButTheEntryChamberExits) {
     bool barred;
   };
   const Case cases[] = {
-      {76, 1, true},  {76, 2, true},  {76, 3, false}, {76, 4, false}, {77, 1, true}, {77, 2, true},
-      {79, 2, true},  {80, 1, true},  {80, 2, true},  {80, 3, true},  {81, 2, true}, {85, 1, true},
-      {84, 1, true},  {85, 3, false}, {75, 1, false}, {86, 1, false}, {88, 1, false},
+      {LOC_ENTRY_CHAMBER, 1, true},  {LOC_ENTRY_CHAMBER, 2, true}, {LOC_ENTRY_CHAMBER, 3, false},
+      {LOC_ENTRY_CHAMBER, 4, false}, {LOC_HOT_ROOM, 1, true},      {LOC_HOT_ROOM, 2, true},
+      {LOC_RED_ROOM, 2, true},       {LOC_POISON_ROOM, 1, true},   {LOC_POISON_ROOM, 2, true},
+      {LOC_POISON_ROOM, 3, true},    {LOC_COLD_ROOM, 2, true},     {LOC_PURPLE_ROOM, 1, true},
+      {LOC_BLUE_ROOM, 1, true},      {LOC_PURPLE_ROOM, 3, false},  {LOC_STRANGE_ROOM, 1, false},
+      {LOC_ANTECHAMBER, 1, false},   {LOC_BLACK_ROOM, 1, false},
   };
   for (const Case& c : cases) {
-    Objects[121].State = 1;
+    Objects[OBJ_PURPLE_PEDESTAL].State = 1;
     Act(c.loc, c.row);
     EXPECT_EQ(MessageNum, c.barred ? 466 : 0) << c.loc << " row " << c.row;
     if (c.barred) {
@@ -178,7 +175,7 @@ TEST_F(CastleTest, SealedTowerDoorsBarEveryRowButTheEntryChamberExits) {
     }
   }
   for (const Case& c : cases) {
-    Objects[121].State = 0;
+    Objects[OBJ_PURPLE_PEDESTAL].State = 0;
     Act(c.loc, c.row);
     EXPECT_NE(MessageNum, 466) << c.loc << " row " << c.row;
   }

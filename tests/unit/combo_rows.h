@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "rules/handlers.h"
-#include "tests/unit/rules_fixture.h"
+#include "tests/unit/fixture.h"
 #include "world/state.h"
 
 namespace combotest {

@@ -3,173 +3,245 @@
 
 #include "rules/handlers.h"
 #include "tests/unit/combo_rows.h"
-#include "tests/unit/rules_fixture.h"
+#include "tests/unit/fixture.h"
 
 using namespace qv;
 using namespace combotest;
 
 namespace {
 
-// Objects named by the rows.
-constexpr int16_t kPlate = 2, kMassiveDoor = 3, kKeys = 4, kPouch = 5, kPedestal = 6, kRatHole = 7,
-                  kRustyDoor = 8, kIronGate = 9, kCheese = 10, kShopKeeper = 17, kPrism = 18, kAmulet = 21,
-                  kScepter = 22, kMap = 24, kBag = 25, kDepression = 26, kHand = 27, kShovel = 29, kBrassKey = 30,
-                  kSkeletonKey = 31, kOgre = 32, kDirt = 34, kCrevice = 35, kGem = 36, kCauldron = 39, kHag = 40,
-                  kSeer = 41, kBridge = 63, kRing = 67, kChasm = 68, kBoneKey = 69, kWoodenDoor = 70, kPickaxe = 79,
-                  kPlovers = 83, kEgg = 84, kSmallHole = 85, kMold = 86, kFeather = 88, kWindow = 90, kRaptor = 91,
-                  kArrow = 93, kFairies = 98, kBoldFairy = 99, kGiants = 100, kTooth = 101, kSkylight = 102,
-                  kForge = 106, kDoorway = 113, kBowl = 111, kWall = 116, kStatuette = 117, kPurplePedestal = 121,
-                  kEvilWizard = 128, kVein = 130, kOre = 131, kPuke = 140, kBone = 142, kCage = 148;
-
 const Row kFrameRows[] = {
-    {"NoItemChosen", 12, kPlate, 0, {}, 0, {}},
-    {"NoObjectChosen", 12, 0, kMap, {}, 0, {}},
-    {"ChasmTakesNoBag", 30, kChasm, kBag, {}, 445, {}},
-    {"ChasmTakesNoWand", 30, kChasm, 52, {}, 445, {}},
-    {"ChasmTakesNoGold", 30, kChasm, kPouch, {}, 445, {}},
-    {"ChasmAnsweredBeforeTheZone", 61, kChasm, kBag, {}, 445, {}},
-    {"EvilWizardDispelledKills", 87, kEvilWizard, 49, {}, 490, {Dies()}},
-    {"EvilWizardShrugsOffDeath", 87, kEvilWizard, 52, {}, 485, {}},
-    {"EvilWizardShrugsOffGold", 87, kEvilWizard, kPouch, {}, 485, {}},
-    {"EvilWizardAnsweredBeforeTheZone", 70, kEvilWizard, 49, {}, 490, {Dies()}},
-    {"ZoneStopsBagOnOre", 74, kOre, kBag, {}, 374, {}},
-    {"ZoneStopsWandAtGoblinCave", 59, kPlovers, 52, {}, 374, {}},
-    {"ZoneStopsWandOfCleansing", 75, 54, 129, {}, 374, {}},
-    {"ZoneStopsWandAtFirstArea", 61, kMold, 47, {LS(61, 1)}, 374, {}},
-    {"ZoneLetsTheShovelWork", 74, kVein, kShovel, {}, 401, {Loc(kShovel, 0)}},
-    {"ZoneLetsTheGoldWork", 74, 43, kPouch, {Val(kPouch, 100)}, 72, {Val(kPouch, 0), Port(43, 1), Loc(43, -1)}},
-    {"BagOnOreJustOutsideTheZone", 60, kOre, kBag, {}, 212, {St(kBag, 1), Loc(kOre, -2)}},
-    {"BagOnOreBeyondTheZone", 76, kOre, kBag, {}, 212, {St(kBag, 1), Loc(kOre, -2)}},
-    {"NoRuleForBrassKeyOnMassiveDoor", 18, kMassiveDoor, kBrassKey, {}, 19, {}},
-    {"NoRuleForSkeletonKeyOnWoodenDoor", 31, kWoodenDoor, kSkeletonKey, {}, 19, {}},
-    {"NoRuleForGoldOnShopKeeper", 15, kShopKeeper, kPouch, {}, 19, {}},
-    {"NoRuleForTheMapOnTheMirror", 12, 54, kMap, {}, 19, {}},
+    {"NoItemChosen", LOC_START, OBJ_CASTLE_PLATE, 0, {}, 0, {}},
+    {"NoObjectChosen", LOC_START, 0, OBJ_MAGIC_MAP, {}, 0, {}},
+    {"ChasmTakesNoBag", LOC_CHASM_NEAR, OBJ_CHASM, OBJ_BAG_OF_HOLDING, {}, 445, {}},
+    {"ChasmTakesNoWand", LOC_CHASM_NEAR, OBJ_CHASM, OBJ_WAND_OF_DEATH, {}, 445, {}},
+    {"ChasmTakesNoGold", LOC_CHASM_NEAR, OBJ_CHASM, OBJ_POUCH_OF_GOLD, {}, 445, {}},
+    {"ChasmAnsweredBeforeTheZone", LOC_MINE_AREA_18, OBJ_CHASM, OBJ_BAG_OF_HOLDING, {}, 445, {}},
+    {"EvilWizardDispelledKills", LOC_LIVING_QUARTERS, OBJ_EVIL_WIZARD, OBJ_WAND_OF_DISPELLING, {}, 490, {Dies()}},
+    {"EvilWizardShrugsOffDeath", LOC_LIVING_QUARTERS, OBJ_EVIL_WIZARD, OBJ_WAND_OF_DEATH, {}, 485, {}},
+    {"EvilWizardShrugsOffGold", LOC_LIVING_QUARTERS, OBJ_EVIL_WIZARD, OBJ_POUCH_OF_GOLD, {}, 485, {}},
+    {"EvilWizardAnsweredBeforeTheZone", LOC_MINE_AREA_30, OBJ_EVIL_WIZARD, OBJ_WAND_OF_DISPELLING, {}, 490, {Dies()}},
+    {"ZoneStopsBagOnOre", LOC_MINE_AREA_51, OBJ_LUMP_OF_ORE, OBJ_BAG_OF_HOLDING, {}, 374, {}},
+    {"ZoneStopsWandAtGoblinCave", LOC_GOBLIN_CAVE, OBJ_FLOCK_OF_PLOVERS, OBJ_WAND_OF_DEATH, {}, 374, {}},
+    {"ZoneStopsWandOfCleansing", LOC_STRANGE_ROOM, OBJ_MAGIC_MIRROR, OBJ_WAND_OF_CLEANSING, {}, 374, {}},
+    {"ZoneStopsWandAtFirstArea", LOC_MINE_AREA_18, OBJ_SLIMY_MOLD, OBJ_WAND_OF_MOTION, {LS(LOC_MINE_AREA_18, 1)},
+     374, {}},
+    {"ZoneLetsTheShovelWork", LOC_MINE_AREA_51, OBJ_VEIN_OF_GOLD, OBJ_SHOVEL, {}, 401, {Loc(OBJ_SHOVEL, 0)}},
+    {"ZoneLetsTheGoldWork", LOC_MINE_AREA_51, OBJ_WAND_OF_HEALING, OBJ_POUCH_OF_GOLD, {Val(OBJ_POUCH_OF_GOLD, 100)}, 72,
+     {Val(OBJ_POUCH_OF_GOLD, 0), Port(OBJ_WAND_OF_HEALING, 1), Loc(OBJ_WAND_OF_HEALING, LOCATION_CARRIED)}},
+    {"BagOnOreJustOutsideTheZone", LOC_CAMPSITE, OBJ_LUMP_OF_ORE, OBJ_BAG_OF_HOLDING, {}, 212,
+     {St(OBJ_BAG_OF_HOLDING, 1), Loc(OBJ_LUMP_OF_ORE, LOCATION_IN_BAG)}},
+    {"BagOnOreBeyondTheZone", LOC_ENTRY_CHAMBER, OBJ_LUMP_OF_ORE, OBJ_BAG_OF_HOLDING, {}, 212,
+     {St(OBJ_BAG_OF_HOLDING, 1), Loc(OBJ_LUMP_OF_ORE, LOCATION_IN_BAG)}},
+    {"NoRuleForBrassKeyOnMassiveDoor", LOC_DUNGEON_ENTRANCE, OBJ_MASSIVE_DOOR, OBJ_BRASS_KEY, {}, 19, {}},
+    {"NoRuleForSkeletonKeyOnWoodenDoor", LOC_CHASM_FAR, OBJ_WOODEN_DOOR, OBJ_SKELETON_KEY, {}, 19, {}},
+    {"NoRuleForGoldOnShopKeeper", LOC_MAGIC_SHOP, OBJ_SHOP_KEEPER, OBJ_POUCH_OF_GOLD, {}, 19, {}},
+    {"NoRuleForTheMapOnTheMirror", LOC_START, OBJ_MAGIC_MIRROR, OBJ_MAGIC_MAP, {}, 19, {}},
 };
 
 const Row kDoorRows[] = {
-    {"MassiveDoorThreeKeys", 18, kMassiveDoor, kKeys, {St(kKeys, 3)}, 21, {}},
-    {"MassiveDoorFourKeys", 18, kMassiveDoor, kKeys, {St(kKeys, 4)}, 8,
-     {St(kMassiveDoor, 1), Loc(kKeys, 0), LS(18, 1)}},
-    {"MassiveDoorAlreadyOpen", 18, kMassiveDoor, kKeys, {St(kKeys, 4), St(kMassiveDoor, 1)}, 9, {}},
-    {"MassiveDoorFiveKeysDoesNothing", 18, kMassiveDoor, kKeys, {St(kKeys, 5)}, 0, {}},
-    {"RustyDoorBrassKey", 20, kRustyDoor, kBrassKey, {}, 129, {St(kRustyDoor, 1)}},
-    {"RustyDoorUnlocked", 20, kRustyDoor, kBrassKey, {St(kRustyDoor, 1)}, 132, {}},
-    {"IronGateSkeletonKey", 20, kIronGate, kSkeletonKey, {}, 130, {St(kIronGate, 1)}},
-    {"IronGateUnlocked", 20, kIronGate, kSkeletonKey, {St(kIronGate, 1)}, 132, {}},
-    {"RustyDoorSkeletonKey", 20, kRustyDoor, kSkeletonKey, {}, 131, {}},
-    {"RustyDoorBoneKey", 20, kRustyDoor, kBoneKey, {}, 131, {}},
-    {"IronGateBrassKey", 20, kIronGate, kBrassKey, {}, 131, {}},
-    {"IronGateBoneKey", 20, kIronGate, kBoneKey, {}, 131, {}},
-    {"WoodenDoorLocked", 31, kWoodenDoor, kBoneKey, {}, 171, {St(kWoodenDoor, 1)}},
-    {"WoodenDoorOpen", 31, kWoodenDoor, kBoneKey, {St(kWoodenDoor, 1)}, 172, {}},
-    {"WoodenDoorBarricaded", 31, kWoodenDoor, kBoneKey, {St(kWoodenDoor, 2)}, 184, {}},
+    {"MassiveDoorThreeKeys", LOC_DUNGEON_ENTRANCE, OBJ_MASSIVE_DOOR, OBJ_DUNGEON_KEYS, {St(OBJ_DUNGEON_KEYS, 3)},
+     21, {}},
+    {"MassiveDoorFourKeys", LOC_DUNGEON_ENTRANCE, OBJ_MASSIVE_DOOR, OBJ_DUNGEON_KEYS, {St(OBJ_DUNGEON_KEYS, KEYS_ALL)},
+     8, {St(OBJ_MASSIVE_DOOR, DOOR_OPEN), Loc(OBJ_DUNGEON_KEYS, 0), LS(LOC_DUNGEON_ENTRANCE, 1)}},
+    {"MassiveDoorAlreadyOpen", LOC_DUNGEON_ENTRANCE, OBJ_MASSIVE_DOOR, OBJ_DUNGEON_KEYS,
+     {St(OBJ_DUNGEON_KEYS, KEYS_ALL), St(OBJ_MASSIVE_DOOR, DOOR_OPEN)}, 9, {}},
+    {"MassiveDoorFiveKeysDoesNothing", LOC_DUNGEON_ENTRANCE, OBJ_MASSIVE_DOOR, OBJ_DUNGEON_KEYS,
+     {St(OBJ_DUNGEON_KEYS, 5)}, 0, {}},
+    {"RustyDoorBrassKey", LOC_SMALL_CORRIDOR, OBJ_RUSTY_DOOR, OBJ_BRASS_KEY, {}, 129, {St(OBJ_RUSTY_DOOR, DOOR_OPEN)}},
+    {"RustyDoorUnlocked", LOC_SMALL_CORRIDOR, OBJ_RUSTY_DOOR, OBJ_BRASS_KEY, {St(OBJ_RUSTY_DOOR, DOOR_OPEN)}, 132, {}},
+    {"IronGateSkeletonKey", LOC_SMALL_CORRIDOR, OBJ_IRON_GATE, OBJ_SKELETON_KEY, {}, 130,
+     {St(OBJ_IRON_GATE, DOOR_OPEN)}},
+    {"IronGateUnlocked", LOC_SMALL_CORRIDOR, OBJ_IRON_GATE, OBJ_SKELETON_KEY, {St(OBJ_IRON_GATE, DOOR_OPEN)}, 132, {}},
+    {"RustyDoorSkeletonKey", LOC_SMALL_CORRIDOR, OBJ_RUSTY_DOOR, OBJ_SKELETON_KEY, {}, 131, {}},
+    {"RustyDoorBoneKey", LOC_SMALL_CORRIDOR, OBJ_RUSTY_DOOR, OBJ_BONE_KEY, {}, 131, {}},
+    {"IronGateBrassKey", LOC_SMALL_CORRIDOR, OBJ_IRON_GATE, OBJ_BRASS_KEY, {}, 131, {}},
+    {"IronGateBoneKey", LOC_SMALL_CORRIDOR, OBJ_IRON_GATE, OBJ_BONE_KEY, {}, 131, {}},
+    {"WoodenDoorLocked", LOC_CHASM_FAR, OBJ_WOODEN_DOOR, OBJ_BONE_KEY, {}, 171, {St(OBJ_WOODEN_DOOR, DOOR_OPEN)}},
+    {"WoodenDoorOpen", LOC_CHASM_FAR, OBJ_WOODEN_DOOR, OBJ_BONE_KEY, {St(OBJ_WOODEN_DOOR, DOOR_OPEN)}, 172, {}},
+    {"WoodenDoorBarricaded", LOC_CHASM_FAR, OBJ_WOODEN_DOOR, OBJ_BONE_KEY, {St(OBJ_WOODEN_DOOR, DOOR_BARRICADED)},
+     184, {}},
 };
 
 const Row kChasmRows[] = {
-    {"ScepterWhileRatWaits", 30, kPedestal, kScepter, {LS(30, 3)}, 19, {}},
-    {"ScepterWhileLocState4", 30, kPedestal, kScepter, {LS(30, 4), St(kPedestal, 1)}, 19, {}},
-    {"FirstBridgeBringsTheRat", 30, kPedestal, kScepter, {St(kBridge, 1)}, 145,
-     {St(kPedestal, 1), Loc(kBridge, 30), St(kBridge, 0), LS(30, 2)}},
-    {"FirstBridgeAfterTheRat", 30, kPedestal, kScepter, {St(kDepression, 1)}, 144,
-     {St(kPedestal, 1), Loc(kBridge, 30), LS(30, 1)}},
-    {"FirstBridgeWithGemInDepression", 30, kPedestal, kScepter, {St(kDepression, 2)}, 0, {}},
-    {"NewBridgeChasesTheOgre", 30, kPedestal, kScepter, {LS(30, 5), Loc(kOgre, 30)}, 183,
-     {St(kPedestal, 1), Loc(kBridge, 30), St(kBridge, 2), Loc(kOgre, 33), St(kWoodenDoor, 2), LS(30, 1)}},
-    {"RebuiltBridgeChasesTheOgre", 30, kPedestal, kScepter, {LS(30, 6), St(kPedestal, 1), Loc(kOgre, 30)}, 183,
-     {Loc(kBridge, 30), St(kBridge, 2), Loc(kOgre, 33), St(kWoodenDoor, 2), LS(30, 1)}},
-    {"BridgeBuiltAnew", 30, kPedestal, kScepter, {LS(30, 1), St(kPedestal, 1), Loc(kBridge, 30), St(kBridge, 1)},
-     151, {St(kBridge, 0)}},
-    {"NoBridgeWithoutPedestalAtLocState2", 30, kPedestal, kScepter, {LS(30, 2)}, 0, {}},
-    {"CheeseInDepression", 32, kDepression, kCheese, {}, 155,
-     {St(kDepression, 1), Loc(kCheese, 0), Loc(kBoneKey, -1)}},
-    {"CheeseInUsedDepression", 32, kDepression, kCheese, {St(kDepression, 1)}, 19, {}},
-    {"GemInDepression", 32, kDepression, kGem, {St(kDepression, 1)}, 156, {Loc(kGem, 32), St(kDepression, 2)}},
-    {"CheeseAtRatHole", 20, kRatHole, kCheese, {}, 136,
-     {St(kRatHole, 1), Loc(kCheese, 0), LS(20, 2), Val(kPouch, 30)}},
-    {"CheeseAtRatHoleAgain", 20, kRatHole, kCheese, {St(kRatHole, 1)}, 137, {}},
-    {"CheeseAtRatHoleState2", 20, kRatHole, kCheese, {St(kRatHole, 2)}, 0, {}},
-    {"EmptyHandInRatHole", 20, kRatHole, kHand, {St(kHand, 1)}, 557, {}},
-    {"FullHandInRatHole", 20, kRatHole, kHand, {St(kHand, 2)}, 189, {}},
-    {"ClaspingHandInRatHole", 20, kRatHole, kHand, {St(kHand, 0)}, 189, {}},
-    {"FullHandInCrevice", 34, kCrevice, kHand, {St(kHand, 0)}, 189, {}},
-    {"EmptyHandInCrevice", 34, kCrevice, kHand, {St(kHand, 1)}, 187, {St(kCrevice, 1), St(kHand, 2)}},
-    {"EmptyHandInEmptiedCrevice", 34, kCrevice, kHand, {St(kHand, 1), St(kCrevice, 1)}, 188, {}},
-    {"EmptyHandInCreviceState2", 34, kCrevice, kHand, {St(kHand, 1), St(kCrevice, 2)}, 0, {}},
+    {"ScepterWhileRatWaits", LOC_CHASM_NEAR, OBJ_CRYSTAL_PEDESTAL, OBJ_CRYSTAL_SCEPTER, {LS(LOC_CHASM_NEAR, 3)},
+     19, {}},
+    {"ScepterWhileLocState4", LOC_CHASM_NEAR, OBJ_CRYSTAL_PEDESTAL, OBJ_CRYSTAL_SCEPTER,
+     {LS(LOC_CHASM_NEAR, 4), St(OBJ_CRYSTAL_PEDESTAL, 1)}, 19, {}},
+    {"FirstBridgeBringsTheRat", LOC_CHASM_NEAR, OBJ_CRYSTAL_PEDESTAL, OBJ_CRYSTAL_SCEPTER,
+     {St(OBJ_CRYSTAL_BRIDGE, BRIDGE_SMALL_CRACKS)}, 145,
+     {St(OBJ_CRYSTAL_PEDESTAL, 1), Loc(OBJ_CRYSTAL_BRIDGE, LOC_CHASM_NEAR), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_WHOLE),
+      LS(LOC_CHASM_NEAR, 2)}},
+    {"FirstBridgeAfterTheRat", LOC_CHASM_NEAR, OBJ_CRYSTAL_PEDESTAL, OBJ_CRYSTAL_SCEPTER,
+     {St(OBJ_CENTRAL_DEPRESSION, DEPRESSION_USED)}, 144,
+     {St(OBJ_CRYSTAL_PEDESTAL, 1), Loc(OBJ_CRYSTAL_BRIDGE, LOC_CHASM_NEAR), LS(LOC_CHASM_NEAR, 1)}},
+    {"FirstBridgeWithGemInDepression", LOC_CHASM_NEAR, OBJ_CRYSTAL_PEDESTAL, OBJ_CRYSTAL_SCEPTER,
+     {St(OBJ_CENTRAL_DEPRESSION, DEPRESSION_HOLDS_GEM)}, 0, {}},
+    {"NewBridgeChasesTheOgre", LOC_CHASM_NEAR, OBJ_CRYSTAL_PEDESTAL, OBJ_CRYSTAL_SCEPTER,
+     {LS(LOC_CHASM_NEAR, 5), Loc(OBJ_OGRE, LOC_CHASM_NEAR)}, 183,
+     {St(OBJ_CRYSTAL_PEDESTAL, 1), Loc(OBJ_CRYSTAL_BRIDGE, LOC_CHASM_NEAR), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_CRACKED),
+      Loc(OBJ_OGRE, LOC_OGRES_DEN), St(OBJ_WOODEN_DOOR, DOOR_BARRICADED), LS(LOC_CHASM_NEAR, 1)}},
+    {"RebuiltBridgeChasesTheOgre", LOC_CHASM_NEAR, OBJ_CRYSTAL_PEDESTAL, OBJ_CRYSTAL_SCEPTER,
+     {LS(LOC_CHASM_NEAR, 6), St(OBJ_CRYSTAL_PEDESTAL, 1), Loc(OBJ_OGRE, LOC_CHASM_NEAR)}, 183,
+     {Loc(OBJ_CRYSTAL_BRIDGE, LOC_CHASM_NEAR), St(OBJ_CRYSTAL_BRIDGE, BRIDGE_CRACKED), Loc(OBJ_OGRE, LOC_OGRES_DEN),
+      St(OBJ_WOODEN_DOOR, DOOR_BARRICADED), LS(LOC_CHASM_NEAR, 1)}},
+    {"BridgeBuiltAnew", LOC_CHASM_NEAR, OBJ_CRYSTAL_PEDESTAL, OBJ_CRYSTAL_SCEPTER,
+     {LS(LOC_CHASM_NEAR, 1), St(OBJ_CRYSTAL_PEDESTAL, 1), Loc(OBJ_CRYSTAL_BRIDGE, LOC_CHASM_NEAR),
+      St(OBJ_CRYSTAL_BRIDGE, BRIDGE_SMALL_CRACKS)},
+     151, {St(OBJ_CRYSTAL_BRIDGE, BRIDGE_WHOLE)}},
+    {"NoBridgeWithoutPedestalAtLocState2", LOC_CHASM_NEAR, OBJ_CRYSTAL_PEDESTAL, OBJ_CRYSTAL_SCEPTER,
+     {LS(LOC_CHASM_NEAR, 2)}, 0, {}},
+    {"CheeseInDepression", LOC_CRYSTAL_BRIDGE, OBJ_CENTRAL_DEPRESSION, OBJ_CHEESE_AND_CRACKERS, {}, 155,
+     {St(OBJ_CENTRAL_DEPRESSION, DEPRESSION_USED), Loc(OBJ_CHEESE_AND_CRACKERS, 0),
+      Loc(OBJ_BONE_KEY, LOCATION_CARRIED)}},
+    {"CheeseInUsedDepression", LOC_CRYSTAL_BRIDGE, OBJ_CENTRAL_DEPRESSION, OBJ_CHEESE_AND_CRACKERS,
+     {St(OBJ_CENTRAL_DEPRESSION, DEPRESSION_USED)}, 19, {}},
+    {"GemInDepression", LOC_CRYSTAL_BRIDGE, OBJ_CENTRAL_DEPRESSION, OBJ_PORTING_GEM,
+     {St(OBJ_CENTRAL_DEPRESSION, DEPRESSION_USED)}, 156,
+     {Loc(OBJ_PORTING_GEM, LOC_CRYSTAL_BRIDGE), St(OBJ_CENTRAL_DEPRESSION, DEPRESSION_HOLDS_GEM)}},
+    {"CheeseAtRatHole", LOC_SMALL_CORRIDOR, OBJ_RAT_HOLE, OBJ_CHEESE_AND_CRACKERS, {}, 136,
+     {St(OBJ_RAT_HOLE, 1), Loc(OBJ_CHEESE_AND_CRACKERS, 0), LS(LOC_SMALL_CORRIDOR, 2), Val(OBJ_POUCH_OF_GOLD, 30)}},
+    {"CheeseAtRatHoleAgain", LOC_SMALL_CORRIDOR, OBJ_RAT_HOLE, OBJ_CHEESE_AND_CRACKERS, {St(OBJ_RAT_HOLE, 1)}, 137, {}},
+    {"CheeseAtRatHoleState2", LOC_SMALL_CORRIDOR, OBJ_RAT_HOLE, OBJ_CHEESE_AND_CRACKERS, {St(OBJ_RAT_HOLE, 2)}, 0, {}},
+    {"EmptyHandInRatHole", LOC_SMALL_CORRIDOR, OBJ_RAT_HOLE, OBJ_WIZARD_HAND, {St(OBJ_WIZARD_HAND, HAND_EMPTY)},
+     557, {}},
+    {"FullHandInRatHole", LOC_SMALL_CORRIDOR, OBJ_RAT_HOLE, OBJ_WIZARD_HAND, {St(OBJ_WIZARD_HAND, HAND_BRASS_KEY)},
+     189, {}},
+    {"ClaspingHandInRatHole", LOC_SMALL_CORRIDOR, OBJ_RAT_HOLE, OBJ_WIZARD_HAND,
+     {St(OBJ_WIZARD_HAND, HAND_SKELETON_KEY)}, 189, {}},
+    {"FullHandInCrevice", LOC_DUNGEON_CELL, OBJ_CREVICE, OBJ_WIZARD_HAND, {St(OBJ_WIZARD_HAND, HAND_SKELETON_KEY)},
+     189, {}},
+    {"EmptyHandInCrevice", LOC_DUNGEON_CELL, OBJ_CREVICE, OBJ_WIZARD_HAND, {St(OBJ_WIZARD_HAND, HAND_EMPTY)}, 187,
+     {St(OBJ_CREVICE, 1), St(OBJ_WIZARD_HAND, HAND_BRASS_KEY)}},
+    {"EmptyHandInEmptiedCrevice", LOC_DUNGEON_CELL, OBJ_CREVICE, OBJ_WIZARD_HAND,
+     {St(OBJ_WIZARD_HAND, HAND_EMPTY), St(OBJ_CREVICE, 1)}, 188, {}},
+    {"EmptyHandInCreviceState2", LOC_DUNGEON_CELL, OBJ_CREVICE, OBJ_WIZARD_HAND,
+     {St(OBJ_WIZARD_HAND, HAND_EMPTY), St(OBJ_CREVICE, 2)}, 0, {}},
 };
 
 const Row kPlateRows[] = {
-    {"CastlePlate", 12, 2, kMap, {}, -2, {St(kMap, 12), MoveTo(8)}},
-    {"LakePlate", 38, 57, kMap, {}, -2, {St(57, 1), St(kMap, 38), MoveTo(8)}},
-    {"WaterfallPlate", 40, 58, kMap, {}, -2, {St(58, 1), St(kMap, 40), MoveTo(8)}},
-    {"HillsPlate", 56, 59, kMap, {}, -2, {St(59, 1), St(kMap, 56), MoveTo(8)}},
-    {"ForestPlate", 51, 60, kMap, {}, -2, {St(60, 1), St(kMap, 51), MoveTo(8)}},
-    {"CliffPlate", 50, 61, kMap, {}, -2, {St(61, 1), St(kMap, 50), MoveTo(8)}},
-    {"TowerPlate", 86, 62, kMap, {St(kMap, 38)}, -2, {St(62, 1), St(kMap, 86), MoveTo(8)}},
+    {"CastlePlate", LOC_START, OBJ_CASTLE_PLATE, OBJ_MAGIC_MAP, {}, MSG_DESCRIBE,
+     {St(OBJ_MAGIC_MAP, LOC_START), MoveTo(LOC_ON_PLATE)}},
+    {"LakePlate", LOC_WOODS_NEAR_LAKE, OBJ_LAKE_PLATE, OBJ_MAGIC_MAP, {}, MSG_DESCRIBE,
+     {St(OBJ_LAKE_PLATE, 1), St(OBJ_MAGIC_MAP, LOC_WOODS_NEAR_LAKE), MoveTo(LOC_ON_PLATE)}},
+    {"WaterfallPlate", LOC_WATERFALL, OBJ_WATERFALL_PLATE, OBJ_MAGIC_MAP, {}, MSG_DESCRIBE,
+     {St(OBJ_WATERFALL_PLATE, 1), St(OBJ_MAGIC_MAP, LOC_WATERFALL), MoveTo(LOC_ON_PLATE)}},
+    {"HillsPlate", LOC_DESERT_VALLEY, OBJ_HILLS_PLATE, OBJ_MAGIC_MAP, {}, MSG_DESCRIBE,
+     {St(OBJ_HILLS_PLATE, 1), St(OBJ_MAGIC_MAP, LOC_DESERT_VALLEY), MoveTo(LOC_ON_PLATE)}},
+    {"ForestPlate", LOC_CLIFF_BASE, OBJ_FOREST_PLATE, OBJ_MAGIC_MAP, {}, MSG_DESCRIBE,
+     {St(OBJ_FOREST_PLATE, 1), St(OBJ_MAGIC_MAP, LOC_CLIFF_BASE), MoveTo(LOC_ON_PLATE)}},
+    {"CliffPlate", LOC_CLIFF_TOP, OBJ_CLIFF_PLATE, OBJ_MAGIC_MAP, {}, MSG_DESCRIBE,
+     {St(OBJ_CLIFF_PLATE, 1), St(OBJ_MAGIC_MAP, LOC_CLIFF_TOP), MoveTo(LOC_ON_PLATE)}},
+    {"TowerPlate", LOC_ANTECHAMBER, OBJ_TOWER_PLATE, OBJ_MAGIC_MAP, {St(OBJ_MAGIC_MAP, LOC_WOODS_NEAR_LAKE)},
+     MSG_DESCRIBE, {St(OBJ_TOWER_PLATE, 1), St(OBJ_MAGIC_MAP, LOC_ANTECHAMBER), MoveTo(LOC_ON_PLATE)}},
     // A plate that does not lie where the player stands is not woken.
-    {"PlateElsewhereStaysAsleep", 12, 60, kMap, {Loc(60, 51)}, -2, {St(kMap, 12), MoveTo(8)}},
+    {"PlateElsewhereStaysAsleep", LOC_START, OBJ_FOREST_PLATE, OBJ_MAGIC_MAP, {Loc(OBJ_FOREST_PLATE, LOC_CLIFF_BASE)},
+     MSG_DESCRIBE, {St(OBJ_MAGIC_MAP, LOC_START), MoveTo(LOC_ON_PLATE)}},
 };
 
 const Row kBagRows[] = {
-    {"MoldAtTheFeet", 44, kMold, kBag, {LS(44, 3), St(kBag, 2)}, 260,
-     {St(kBag, 3), Loc(kMold, -2), St(kMold, 0), LS(43, 2), LS(44, 2), LS(45, 2), LS(46, 2)}},
-    {"MoldAcrossTheRoom", 45, kMold, kBag, {LS(45, 1)}, 261, {Loc(kMold, 0), LS(45, 0)}},
-    {"MoldGone", 45, kMold, kBag, {LS(45, 2)}, 0, {}},
-    {"Feather", 47, kFeather, kBag, {St(kBag, 3)}, 310, {St(kBag, 4), Loc(kFeather, -2)}},
-    {"ArrowStartsTheBleeding", 54, kArrow, kBag, {St(kRaptor, 1)}, 315,
-     {St(kBag, 1), Loc(kArrow, -2), St(kRaptor, 2), Ctr(2, 1)}},
-    {"BoldFairyInReach", 55, kBoldFairy, kBag, {St(kBoldFairy, 1), Loc(kFairies, 55)}, 349,
-     {St(kBag, 1), Loc(kFairies, 0), Loc(kBoldFairy, -2), St(kBoldFairy, 0), LS(55, 3)}},
-    {"BoldFairyOutOfReach", 55, kBoldFairy, kBag, {Loc(kFairies, 55)}, 121, {}},
-    {"BucktoothUnseen", 57, kTooth, kBag, {St(kRing, 2), Loc(kRing, -1)}, 303,
-     {St(kBag, 1), Loc(kTooth, -2), St(kTooth, 1)}},
-    {"BucktoothSeen", 57, kTooth, kBag, {St(kRing, 3), Loc(kRing, -1)}, 302, {Dies()}},
-    {"Ore", 60, kOre, kBag, {St(kBag, 7)}, 212, {St(kBag, 8), Loc(kOre, -2)}},
-    {"Puke", 58, kPuke, kBag, {}, 375, {St(kBag, 1), Loc(kPuke, -2)}},
-    {"BrokenBone", 56, kBone, kBag, {St(kBone, 1)}, 382, {St(kBag, 1), Loc(kBone, -2)}},
-    {"WholeBone", 56, kBone, kBag, {}, 390, {}},
-    {"BoneState2", 56, kBone, kBag, {St(kBone, 2)}, 0, {}},
-    {"PloversOutOfReach", 50, kPlovers, kBag, {}, 306, {}},
-    {"PloversLuredClose", 50, kPlovers, kBag, {St(kPlovers, 1)}, 308, {St(kPlovers, 0)}},
-    {"PloversState2", 50, kPlovers, kBag, {St(kPlovers, 2)}, 0, {}},
-    {"FullBagBlowsUpCauldron", 40, kCauldron, kBag, {St(kBag, 8), Loc(kAmulet, -1), St(kAmulet, 1)}, 210,
-     {LS(40, 1), Loc(kBag, 0), Loc(kCauldron, 0), Loc(kHag, 0)}},
-    {"SevenThingsAreNotEnough", 40, kCauldron, kBag, {St(kBag, 7), Loc(kAmulet, -1), St(kAmulet, 1)}, 214,
-     {Dies()}},
-    {"AmuletSwitchedOff", 40, kCauldron, kBag, {St(kBag, 8), Loc(kAmulet, -1), St(kAmulet, 0)}, 209, {Dies()}},
-    {"AmuletLeftBehind", 40, kCauldron, kBag, {St(kBag, 8), Loc(kAmulet, 39), St(kAmulet, 1)}, 209, {Dies()}},
+    {"MoldAtTheFeet", LOC_DAMP_ROOM, OBJ_SLIMY_MOLD, OBJ_BAG_OF_HOLDING,
+     {LS(LOC_DAMP_ROOM, 3), St(OBJ_BAG_OF_HOLDING, 2)}, 260,
+     {St(OBJ_BAG_OF_HOLDING, 3), Loc(OBJ_SLIMY_MOLD, LOCATION_IN_BAG), St(OBJ_SLIMY_MOLD, 0), LS(LOC_DIRTY_ROOM, 2),
+      LS(LOC_DAMP_ROOM, 2), LS(LOC_MUSTY_ROOM, 2), LS(LOC_SMELLY_ROOM, 2)}},
+    {"MoldAcrossTheRoom", LOC_MUSTY_ROOM, OBJ_SLIMY_MOLD, OBJ_BAG_OF_HOLDING, {LS(LOC_MUSTY_ROOM, 1)}, 261,
+     {Loc(OBJ_SLIMY_MOLD, 0), LS(LOC_MUSTY_ROOM, 0)}},
+    {"MoldGone", LOC_MUSTY_ROOM, OBJ_SLIMY_MOLD, OBJ_BAG_OF_HOLDING, {LS(LOC_MUSTY_ROOM, 2)}, 0, {}},
+    {"Feather", LOC_HIVE, OBJ_FEATHER, OBJ_BAG_OF_HOLDING, {St(OBJ_BAG_OF_HOLDING, 3)}, 310,
+     {St(OBJ_BAG_OF_HOLDING, 4), Loc(OBJ_FEATHER, LOCATION_IN_BAG)}},
+    {"ArrowStartsTheBleeding", LOC_TREETOP_VILLAGE, OBJ_ARROW, OBJ_BAG_OF_HOLDING, {St(OBJ_RAPTOR, RAPTOR_SHOT)}, 315,
+     {St(OBJ_BAG_OF_HOLDING, 1), Loc(OBJ_ARROW, LOCATION_IN_BAG), St(OBJ_RAPTOR, RAPTOR_BLEEDING),
+      Ctr(COUNTER_RAPTOR_BLEEDING, 1)}},
+    {"BoldFairyInReach", LOC_DARK_GROVE, OBJ_BOLD_FAIRY, OBJ_BAG_OF_HOLDING,
+     {St(OBJ_BOLD_FAIRY, 1), Loc(OBJ_FAIRIES, LOC_DARK_GROVE)}, 349,
+     {St(OBJ_BAG_OF_HOLDING, 1), Loc(OBJ_FAIRIES, 0), Loc(OBJ_BOLD_FAIRY, LOCATION_IN_BAG), St(OBJ_BOLD_FAIRY, 0),
+      LS(LOC_DARK_GROVE, 3)}},
+    {"BoldFairyOutOfReach", LOC_DARK_GROVE, OBJ_BOLD_FAIRY, OBJ_BAG_OF_HOLDING, {Loc(OBJ_FAIRIES, LOC_DARK_GROVE)},
+     121, {}},
+    {"BucktoothUnseen", LOC_HILLTOPS, OBJ_BUCKTOOTH, OBJ_BAG_OF_HOLDING,
+     {St(OBJ_MAGIC_RING, RING_WORN), Loc(OBJ_MAGIC_RING, LOCATION_CARRIED)}, 303,
+     {St(OBJ_BAG_OF_HOLDING, 1), Loc(OBJ_BUCKTOOTH, LOCATION_IN_BAG), St(OBJ_BUCKTOOTH, 1)}},
+    {"BucktoothSeen", LOC_HILLTOPS, OBJ_BUCKTOOTH, OBJ_BAG_OF_HOLDING,
+     {St(OBJ_MAGIC_RING, RING_MELTED), Loc(OBJ_MAGIC_RING, LOCATION_CARRIED)}, 302, {Dies()}},
+    {"Ore", LOC_CAMPSITE, OBJ_LUMP_OF_ORE, OBJ_BAG_OF_HOLDING, {St(OBJ_BAG_OF_HOLDING, 7)}, 212,
+     {St(OBJ_BAG_OF_HOLDING, BAG_FULL), Loc(OBJ_LUMP_OF_ORE, LOCATION_IN_BAG)}},
+    {"Puke", LOC_DRAGON_CAVE, OBJ_PUKE, OBJ_BAG_OF_HOLDING, {}, 375,
+     {St(OBJ_BAG_OF_HOLDING, 1), Loc(OBJ_PUKE, LOCATION_IN_BAG)}},
+    {"BrokenBone", LOC_DESERT_VALLEY, OBJ_SMALL_BONE, OBJ_BAG_OF_HOLDING, {St(OBJ_SMALL_BONE, 1)}, 382,
+     {St(OBJ_BAG_OF_HOLDING, 1), Loc(OBJ_SMALL_BONE, LOCATION_IN_BAG)}},
+    {"WholeBone", LOC_DESERT_VALLEY, OBJ_SMALL_BONE, OBJ_BAG_OF_HOLDING, {}, 390, {}},
+    {"BoneState2", LOC_DESERT_VALLEY, OBJ_SMALL_BONE, OBJ_BAG_OF_HOLDING, {St(OBJ_SMALL_BONE, 2)}, 0, {}},
+    {"PloversOutOfReach", LOC_CLIFF_TOP, OBJ_FLOCK_OF_PLOVERS, OBJ_BAG_OF_HOLDING, {}, 306, {}},
+    {"PloversLuredClose", LOC_CLIFF_TOP, OBJ_FLOCK_OF_PLOVERS, OBJ_BAG_OF_HOLDING, {St(OBJ_FLOCK_OF_PLOVERS, 1)}, 308,
+     {St(OBJ_FLOCK_OF_PLOVERS, 0)}},
+    {"PloversState2", LOC_CLIFF_TOP, OBJ_FLOCK_OF_PLOVERS, OBJ_BAG_OF_HOLDING, {St(OBJ_FLOCK_OF_PLOVERS, 2)}, 0, {}},
+    {"FullBagBlowsUpCauldron", LOC_WATERFALL, OBJ_CAULDRON, OBJ_BAG_OF_HOLDING,
+     {St(OBJ_BAG_OF_HOLDING, BAG_FULL), Loc(OBJ_AMULET_OF_PROTECTION, LOCATION_CARRIED),
+      St(OBJ_AMULET_OF_PROTECTION, SWITCHED_ON)},
+     210, {LS(LOC_WATERFALL, 1), Loc(OBJ_BAG_OF_HOLDING, 0), Loc(OBJ_CAULDRON, 0), Loc(OBJ_HAG, 0)}},
+    {"SevenThingsAreNotEnough", LOC_WATERFALL, OBJ_CAULDRON, OBJ_BAG_OF_HOLDING,
+     {St(OBJ_BAG_OF_HOLDING, 7), Loc(OBJ_AMULET_OF_PROTECTION, LOCATION_CARRIED),
+      St(OBJ_AMULET_OF_PROTECTION, SWITCHED_ON)},
+     214, {Dies()}},
+    {"AmuletSwitchedOff", LOC_WATERFALL, OBJ_CAULDRON, OBJ_BAG_OF_HOLDING,
+     {St(OBJ_BAG_OF_HOLDING, BAG_FULL), Loc(OBJ_AMULET_OF_PROTECTION, LOCATION_CARRIED),
+      St(OBJ_AMULET_OF_PROTECTION, SWITCHED_OFF)},
+     209, {Dies()}},
+    {"AmuletLeftBehind", LOC_WATERFALL, OBJ_CAULDRON, OBJ_BAG_OF_HOLDING,
+     {St(OBJ_BAG_OF_HOLDING, BAG_FULL), Loc(OBJ_AMULET_OF_PROTECTION, LOC_COTTAGE),
+      St(OBJ_AMULET_OF_PROTECTION, SWITCHED_ON)},
+     209, {Dies()}},
 };
 
 const Row kPuzzleRows[] = {
-    {"StatuetteInTheNiche", 76, kWall, kStatuette, {}, 469, {Loc(kStatuette, 0), Loc(kWall, 0), LS(76, 1)}},
-    {"StatuetteBackOnPedestal", 85, kPurplePedestal, kStatuette, {St(kPurplePedestal, 1), LS(85, 2)}, 544,
-     {Loc(kStatuette, 85), St(kPurplePedestal, 0), LS(85, 1)}},
-    {"DigThroughTheDirt", 33, kDirt, kShovel, {}, 177, {Loc(kDirt, 0), LS(33, 2)}},
-    {"PrismCatchesTheRays", 39, kSeer, kPrism, {LS(39, 2)}, 206, {St(kPrism, 1)}},
-    {"PrismWithoutRays", 39, kSeer, kPrism, {LS(39, 1)}, 121, {}},
-    {"PrismAlreadyFull", 39, kSeer, kPrism, {LS(39, 2), St(kPrism, 1)}, 121, {}},
-    {"GemDownTheSmallHole", 41, kSmallHole, kGem, {}, 226, {Loc(kGem, 42)}},
-    {"GemOutOfTheWindow", 42, kWindow, kGem, {}, 232, {Loc(kGem, 51)}},
-    {"PickaxeBreaksTheVein", 74, kVein, kPickaxe, {}, 402,
-     {Loc(kPickaxe, 0), St(kPickaxe, 1), Loc(kVein, 0), Loc(kOre, 74), Loc(kDoorway, 74), LS(74, 1)}},
-    {"ForgeMeltsTheCoating", 60, kForge, kRing, {}, 425, {St(kRing, 3)}},
-    {"ForgeOnWornRing", 60, kForge, kRing, {St(kRing, 2)}, 19, {}},
-    {"ForgeOnOddRing", 60, kForge, kRing, {St(kRing, -1)}, 0, {}},
-    {"SkylightAfterTheKing", 57, kSkylight, 76, {LS(59, 1)}, 371, {}},
-    {"SkylightSeen", 57, kSkylight, 76, {}, 297, {Dies()}},
-    {"SkylightRingCarriedNotWorn", 57, kSkylight, 76, {Loc(kRing, -1), St(kRing, 3)}, 297, {Dies()}},
-    {"SkylightRedMushrooms", 57, kSkylight, 71, {St(kRing, 2)}, 361, {}},
-    {"SkylightBlueMushrooms", 57, kSkylight, 75, {St(kRing, 2)}, 361, {}},
-    {"SkylightOrangeMushroomsHarmless", 57, kSkylight, 76, {St(kRing, 2)}, 362, {}},
-    {"SkylightRecolouredMushroomsPoison", 57, kSkylight, 75, {St(kRing, 2), Col(75, -3)}, 362, {St(kBowl, 1)}},
-    {"SkylightYellowTurnedOrange", 57, kSkylight, 73, {St(kRing, 2), Col(73, -3)}, 362, {}},
-    {"BoneOnGiantSeen", 57, kGiants, kBone, {}, 388, {Dies()}},
-    {"BoneOnGiantUnseen", 57, kGiants, kBone, {St(kRing, 2)}, 451, {Loc(kBone, 56), St(kBone, 1)}},
-    {"BrokenBoneOnGiant", 57, kGiants, kBone, {St(kBone, 1), St(kRing, 2)}, 19, {}},
-    {"BoneState2OnGiant", 57, kGiants, kBone, {St(kBone, 2)}, 0, {}},
-    {"CheeseLuresPlovers", 50, kPlovers, kCheese, {}, 307, {St(kPlovers, 1), Loc(kCheese, 0)}},
-    {"CageCannotCatchPlover", 50, kPlovers, kCage, {}, 555, {}},
-    {"EggIntoCage", 50, kCage, kEgg, {}, 527, {St(kCage, 1), Loc(kEgg, 0)}},
-    {"EggIntoFullCage", 50, kCage, kEgg, {St(kCage, 2)}, 19, {}},
+    {"StatuetteInTheNiche", LOC_ENTRY_CHAMBER, OBJ_ORNATE_WALL, OBJ_STATUETTE, {}, 469,
+     {Loc(OBJ_STATUETTE, 0), Loc(OBJ_ORNATE_WALL, 0), LS(LOC_ENTRY_CHAMBER, 1)}},
+    {"StatuetteBackOnPedestal", LOC_PURPLE_ROOM, OBJ_PURPLE_PEDESTAL, OBJ_STATUETTE,
+     {St(OBJ_PURPLE_PEDESTAL, 1), LS(LOC_PURPLE_ROOM, 2)}, 544,
+     {Loc(OBJ_STATUETTE, LOC_PURPLE_ROOM), St(OBJ_PURPLE_PEDESTAL, 0), LS(LOC_PURPLE_ROOM, 1)}},
+    {"DigThroughTheDirt", LOC_OGRES_DEN, OBJ_PATCH_OF_DIRT, OBJ_SHOVEL, {}, 177,
+     {Loc(OBJ_PATCH_OF_DIRT, 0), LS(LOC_OGRES_DEN, 2)}},
+    {"PrismCatchesTheRays", LOC_COTTAGE, OBJ_SEER, OBJ_MAGIC_PRISM, {LS(LOC_COTTAGE, 2)}, 206,
+     {St(OBJ_MAGIC_PRISM, 1)}},
+    {"PrismWithoutRays", LOC_COTTAGE, OBJ_SEER, OBJ_MAGIC_PRISM, {LS(LOC_COTTAGE, 1)}, 121, {}},
+    {"PrismAlreadyFull", LOC_COTTAGE, OBJ_SEER, OBJ_MAGIC_PRISM, {LS(LOC_COTTAGE, 2), St(OBJ_MAGIC_PRISM, 1)}, 121, {}},
+    {"GemDownTheSmallHole", LOC_STUFFY_ROOM, OBJ_SMALL_HOLE, OBJ_PORTING_GEM, {}, 226,
+     {Loc(OBJ_PORTING_GEM, LOC_BRIGHT_TUNNEL)}},
+    {"GemOutOfTheWindow", LOC_BRIGHT_TUNNEL, OBJ_NATURAL_WINDOW, OBJ_PORTING_GEM, {}, 232,
+     {Loc(OBJ_PORTING_GEM, LOC_CLIFF_BASE)}},
+    {"PickaxeBreaksTheVein", LOC_MINE_AREA_51, OBJ_VEIN_OF_GOLD, OBJ_PICKAXE, {}, 402,
+     {Loc(OBJ_PICKAXE, 0), St(OBJ_PICKAXE, 1), Loc(OBJ_VEIN_OF_GOLD, 0), Loc(OBJ_LUMP_OF_ORE, LOC_MINE_AREA_51),
+      Loc(OBJ_STRANGE_DOORWAY, LOC_MINE_AREA_51), LS(LOC_MINE_AREA_51, 1)}},
+    {"ForgeMeltsTheCoating", LOC_CAMPSITE, OBJ_FORGE, OBJ_MAGIC_RING, {}, 425, {St(OBJ_MAGIC_RING, RING_MELTED)}},
+    {"ForgeOnWornRing", LOC_CAMPSITE, OBJ_FORGE, OBJ_MAGIC_RING, {St(OBJ_MAGIC_RING, RING_WORN)}, 19, {}},
+    {"ForgeOnOddRing", LOC_CAMPSITE, OBJ_FORGE, OBJ_MAGIC_RING, {St(OBJ_MAGIC_RING, -1)}, 0, {}},
+    {"SkylightAfterTheKing", LOC_HILLTOPS, OBJ_NATURAL_SKYLIGHT, OBJ_ORANGE_MUSHROOMS, {LS(LOC_GOBLIN_CAVE, 1)},
+     371, {}},
+    {"SkylightSeen", LOC_HILLTOPS, OBJ_NATURAL_SKYLIGHT, OBJ_ORANGE_MUSHROOMS, {}, 297, {Dies()}},
+    {"SkylightRingCarriedNotWorn", LOC_HILLTOPS, OBJ_NATURAL_SKYLIGHT, OBJ_ORANGE_MUSHROOMS,
+     {Loc(OBJ_MAGIC_RING, LOCATION_CARRIED), St(OBJ_MAGIC_RING, RING_MELTED)}, 297, {Dies()}},
+    {"SkylightRedMushrooms", LOC_HILLTOPS, OBJ_NATURAL_SKYLIGHT, OBJ_RED_MUSHROOMS, {St(OBJ_MAGIC_RING, RING_WORN)},
+     361, {}},
+    {"SkylightBlueMushrooms", LOC_HILLTOPS, OBJ_NATURAL_SKYLIGHT, OBJ_BLUE_MUSHROOMS, {St(OBJ_MAGIC_RING, RING_WORN)},
+     361, {}},
+    {"SkylightOrangeMushroomsHarmless", LOC_HILLTOPS, OBJ_NATURAL_SKYLIGHT, OBJ_ORANGE_MUSHROOMS,
+     {St(OBJ_MAGIC_RING, RING_WORN)}, 362, {}},
+    {"SkylightRecolouredMushroomsPoison", LOC_HILLTOPS, OBJ_NATURAL_SKYLIGHT, OBJ_BLUE_MUSHROOMS,
+     {St(OBJ_MAGIC_RING, RING_WORN), Col(OBJ_BLUE_MUSHROOMS, -3)}, 362, {St(OBJ_BOWL_OF_MUSHROOMS, BOWL_POISONED)}},
+    {"SkylightYellowTurnedOrange", LOC_HILLTOPS, OBJ_NATURAL_SKYLIGHT, OBJ_YELLOW_MUSHROOMS,
+     {St(OBJ_MAGIC_RING, RING_WORN), Col(OBJ_YELLOW_MUSHROOMS, -3)}, 362, {}},
+    {"BoneOnGiantSeen", LOC_HILLTOPS, OBJ_GIANTS, OBJ_SMALL_BONE, {}, 388, {Dies()}},
+    {"BoneOnGiantUnseen", LOC_HILLTOPS, OBJ_GIANTS, OBJ_SMALL_BONE, {St(OBJ_MAGIC_RING, RING_WORN)}, 451,
+     {Loc(OBJ_SMALL_BONE, LOC_DESERT_VALLEY), St(OBJ_SMALL_BONE, 1)}},
+    {"BrokenBoneOnGiant", LOC_HILLTOPS, OBJ_GIANTS, OBJ_SMALL_BONE,
+     {St(OBJ_SMALL_BONE, 1), St(OBJ_MAGIC_RING, RING_WORN)}, 19, {}},
+    {"BoneState2OnGiant", LOC_HILLTOPS, OBJ_GIANTS, OBJ_SMALL_BONE, {St(OBJ_SMALL_BONE, 2)}, 0, {}},
+    {"CheeseLuresPlovers", LOC_CLIFF_TOP, OBJ_FLOCK_OF_PLOVERS, OBJ_CHEESE_AND_CRACKERS, {}, 307,
+     {St(OBJ_FLOCK_OF_PLOVERS, 1), Loc(OBJ_CHEESE_AND_CRACKERS, 0)}},
+    {"CageCannotCatchPlover", LOC_CLIFF_TOP, OBJ_FLOCK_OF_PLOVERS, OBJ_BIRD_CAGE, {}, 555, {}},
+    {"EggIntoCage", LOC_CLIFF_TOP, OBJ_BIRD_CAGE, OBJ_STASIS_EGG, {}, 527,
+     {St(OBJ_BIRD_CAGE, BIRD_CAGE_EGG), Loc(OBJ_STASIS_EGG, 0)}},
+    {"EggIntoFullCage", LOC_CLIFF_TOP, OBJ_BIRD_CAGE, OBJ_STASIS_EGG, {St(OBJ_BIRD_CAGE, BIRD_CAGE_PLOVER)}, 19, {}},
 };
 
 class ComboTableTest : public ComboRowTest {};
@@ -189,111 +261,109 @@ constexpr const char* kMapLine = "You are looking at the Magic Map while standin
 
 void UseMap(int16_t plate) {
   CurLoc = Objects[plate].Location;
-  Objects[kMap].Location = LOCATION_CARRIED;
+  Objects[OBJ_MAGIC_MAP].Location = LOCATION_CARRIED;
   SelectedObject = plate;
-  SelectedItem = kMap;
+  SelectedItem = OBJ_MAGIC_MAP;
   MessageNum = 0;
   UseCombo();
 }
 
 TEST_F(ComboTest, MapOnPlateListsTheGlowingSymbols) {
-  UseMap(57);
-  EXPECT_EQ(SitText[8][0], std::string(kMapLine) +
-                               "\r\nThe Castle symbol is currently glowing."
-                               "\r\nThe Lake symbol is currently glowing.");
+  UseMap(OBJ_LAKE_PLATE);
+  EXPECT_EQ(SitText[LOC_ON_PLATE][0], std::string(kMapLine) +
+                                          "\r\nThe Castle symbol is currently glowing."
+                                          "\r\nThe Lake symbol is currently glowing.");
 }
 
 TEST_F(ComboTest, MapListsEveryWokenPlateInMapOrderWhateverTheOrderOfWaking) {
-  for (int16_t plate : std::array<int16_t, 6>{62, 59, 57, 61, 58, 60}) UseMap(plate);
-  EXPECT_EQ(SitText[8][0], std::string(kMapLine) +
-                               "\r\nThe Castle symbol is currently glowing."
-                               "\r\nThe Lake symbol is currently glowing."
-                               "\r\nThe Waterfall symbol is currently glowing."
-                               "\r\nThe Hills symbol is currently glowing."
-                               "\r\nThe Forest symbol is currently glowing."
-                               "\r\nThe Cliff symbol is currently glowing."
-                               "\r\nThe Tower symbol is currently glowing.");
+  for (int16_t plate : {OBJ_TOWER_PLATE, OBJ_HILLS_PLATE, OBJ_LAKE_PLATE, OBJ_CLIFF_PLATE, OBJ_WATERFALL_PLATE,
+                        OBJ_FOREST_PLATE})
+    UseMap(plate);
+  EXPECT_EQ(SitText[LOC_ON_PLATE][0], std::string(kMapLine) +
+                                          "\r\nThe Castle symbol is currently glowing."
+                                          "\r\nThe Lake symbol is currently glowing."
+                                          "\r\nThe Waterfall symbol is currently glowing."
+                                          "\r\nThe Hills symbol is currently glowing."
+                                          "\r\nThe Forest symbol is currently glowing."
+                                          "\r\nThe Cliff symbol is currently glowing."
+                                          "\r\nThe Tower symbol is currently glowing.");
 }
 
 TEST_F(ComboTest, MapTextIsWrittenAnewAndLeavesOutSleepingPlates) {
-  SitText[8][0] = "left over";
-  Objects[2].State = 0;  // even the castle plate can be asleep in a game file
-  Objects[58].State = 1;
-  UseMap(61);
-  EXPECT_EQ(SitText[8][0], std::string(kMapLine) +
-                               "\r\nThe Waterfall symbol is currently glowing."
-                               "\r\nThe Cliff symbol is currently glowing.");
+  SitText[LOC_ON_PLATE][0] = "left over";
+  Objects[OBJ_CASTLE_PLATE].State = 0;  // even the castle plate can be asleep in a game file
+  Objects[OBJ_WATERFALL_PLATE].State = 1;
+  UseMap(OBJ_CLIFF_PLATE);
+  EXPECT_EQ(SitText[LOC_ON_PLATE][0], std::string(kMapLine) +
+                                          "\r\nThe Waterfall symbol is currently glowing."
+                                          "\r\nThe Cliff symbol is currently glowing.");
 }
 
-// Travel ends at location 8; its actions take the player on from there.
+// Travel ends on the plate; its actions take the player on from there.
 TEST_F(ComboTest, StepOffWithoutChoosingReturnsToThePlaceOfDeparture) {
-  UseMap(60);
+  UseMap(OBJ_FOREST_PLATE);
   ASSERT_EQ(CurLoc, LOC_ON_PLATE);
-  SelectedAction = 8;
-  DoLocationAction();
-  EXPECT_EQ(CurLoc, 51);
-  EXPECT_EQ(Objects[kMap].State, 0);
+  Act(8);
+  EXPECT_EQ(CurLoc, LOC_CLIFF_BASE);
+  EXPECT_EQ(Objects[OBJ_MAGIC_MAP].State, 0);
 }
 
 TEST_F(ComboTest, TravelToAWokenPlateArrivesThere) {
-  UseMap(57);
-  UseMap(2);
-  SelectedAction = 2;  // the Lake
-  MessageNum = 0;
-  DoLocationAction();
+  UseMap(OBJ_LAKE_PLATE);
+  UseMap(OBJ_CASTLE_PLATE);
+  Act(2);  // the Lake
   EXPECT_EQ(MessageNum, 122);
-  SelectedAction = 8;
-  DoLocationAction();
-  EXPECT_EQ(CurLoc, 38);
+  Act(8);
+  EXPECT_EQ(CurLoc, LOC_WOODS_NEAR_LAKE);
 }
 
-constexpr std::array<int16_t, 19> kGoods{19, 20, 21, 22, 23, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 123, 124, 125, 129};
-
 TEST_F(ComboTest, EveryGoodCanBeBoughtWithExactlyItsPrice) {
-  for (int16_t good : kGoods) {
+  for (int16_t good = 0; good <= MaxObj; ++good) {
+    if (!IsShopGood(good)) continue;
     SCOPED_TRACE(good);
     Objects[good].Location = LOC_MAGIC_SHOP;
     Objects[good].Portability = 0;
     Objects[good].Value = static_cast<int16_t>(good);  // a price of its own
-    Objects[kPouch].Value = static_cast<int16_t>(good - 1);
+    Objects[OBJ_POUCH_OF_GOLD].Value = static_cast<int16_t>(good - 1);
     CurLoc = LOC_MAGIC_SHOP;
     SelectedObject = good;
-    SelectedItem = kPouch;
+    SelectedItem = OBJ_POUCH_OF_GOLD;
     MessageNum = 0;
     UseCombo();
     EXPECT_EQ(MessageNum, 73);
     EXPECT_EQ(Objects[good].Location, LOC_MAGIC_SHOP);
-    EXPECT_EQ(Objects[kPouch].Value, good - 1);
+    EXPECT_EQ(Objects[OBJ_POUCH_OF_GOLD].Value, good - 1);
 
-    Objects[kPouch].Value = static_cast<int16_t>(good);
+    Objects[OBJ_POUCH_OF_GOLD].Value = static_cast<int16_t>(good);
     MessageNum = 0;
     UseCombo();
     EXPECT_EQ(MessageNum, 72);
-    EXPECT_EQ(Objects[kPouch].Value, 0);
+    EXPECT_EQ(Objects[OBJ_POUCH_OF_GOLD].Value, 0);
     EXPECT_EQ(Objects[good].Location, LOCATION_CARRIED);
     EXPECT_EQ(Objects[good].Portability, 1);
   }
 }
 
 TEST_F(ComboTest, GoodDroppedElsewhereIsPaidForAgain) {
-  Objects[21].Location = 38;
-  Objects[21].Portability = 1;
-  Objects[kPouch].Value = 40;
-  CurLoc = 38;
-  SelectedObject = 21;
-  SelectedItem = kPouch;
+  Objects[OBJ_AMULET_OF_PROTECTION].Location = LOC_WOODS_NEAR_LAKE;
+  Objects[OBJ_AMULET_OF_PROTECTION].Portability = 1;
+  Objects[OBJ_POUCH_OF_GOLD].Value = 40;
+  CurLoc = LOC_WOODS_NEAR_LAKE;
+  SelectedObject = OBJ_AMULET_OF_PROTECTION;
+  SelectedItem = OBJ_POUCH_OF_GOLD;
   UseCombo();
   EXPECT_EQ(MessageNum, 72);
-  EXPECT_EQ(Objects[kPouch].Value, 25);
-  EXPECT_EQ(Objects[21].Location, LOCATION_CARRIED);
+  EXPECT_EQ(Objects[OBJ_POUCH_OF_GOLD].Value, 25);
+  EXPECT_EQ(Objects[OBJ_AMULET_OF_PROTECTION].Location, LOCATION_CARRIED);
 }
 
 TEST_F(ComboTest, EveryGoodShownToTheShopKeeperIsRefusedWithTheHint) {
   CurLoc = LOC_MAGIC_SHOP;
-  for (int16_t good : kGoods) {
+  for (int16_t good = 0; good <= MaxObj; ++good) {
+    if (!IsShopGood(good)) continue;
     SCOPED_TRACE(good);
     Objects[good].Location = LOCATION_CARRIED;
-    SelectedObject = kShopKeeper;
+    SelectedObject = OBJ_SHOP_KEEPER;
     SelectedItem = good;
     MessageNum = 0;
     UseCombo();
@@ -307,32 +377,38 @@ TEST_F(ComboTest, EachOfTheEightAbsorbedThingsFillsTheBagForTheCauldron) {
     int16_t object;
     int16_t at;
   };
-  const std::array<Absorbable, 8> things{{{kMold, 44}, {kFeather, 47}, {kArrow, 54}, {kBoldFairy, 55},
-                                          {kTooth, 57}, {kOre, 60}, {kPuke, 58}, {kBone, 56}}};
-  Objects[kBag].Location = LOCATION_CARRIED;
-  Objects[kRing].State = 2;
-  Objects[kBoldFairy].State = 1;
-  Objects[kBone].State = 1;
-  LocState[44] = 3;
+  const std::array<Absorbable, 8> things{{{OBJ_SLIMY_MOLD, LOC_DAMP_ROOM},
+                                          {OBJ_FEATHER, LOC_HIVE},
+                                          {OBJ_ARROW, LOC_TREETOP_VILLAGE},
+                                          {OBJ_BOLD_FAIRY, LOC_DARK_GROVE},
+                                          {OBJ_BUCKTOOTH, LOC_HILLTOPS},
+                                          {OBJ_LUMP_OF_ORE, LOC_CAMPSITE},
+                                          {OBJ_PUKE, LOC_DRAGON_CAVE},
+                                          {OBJ_SMALL_BONE, LOC_DESERT_VALLEY}}};
+  Objects[OBJ_BAG_OF_HOLDING].Location = LOCATION_CARRIED;
+  Objects[OBJ_MAGIC_RING].State = RING_WORN;
+  Objects[OBJ_BOLD_FAIRY].State = 1;
+  Objects[OBJ_SMALL_BONE].State = 1;
+  LocState[LOC_DAMP_ROOM] = 3;
   for (const Absorbable& t : things) {
     SCOPED_TRACE(t.object);
     CurLoc = t.at;
     Objects[t.object].Location = t.at;
     SelectedObject = t.object;
-    SelectedItem = kBag;
+    SelectedItem = OBJ_BAG_OF_HOLDING;
     UseCombo();
     EXPECT_EQ(Objects[t.object].Location, LOCATION_IN_BAG);
   }
-  EXPECT_EQ(Objects[kBag].State, 8);
+  EXPECT_EQ(Objects[OBJ_BAG_OF_HOLDING].State, BAG_FULL);
 
-  Objects[kAmulet].Location = LOCATION_CARRIED;
-  Objects[kAmulet].State = 1;
-  CurLoc = 40;
-  SelectedObject = kCauldron;
+  Objects[OBJ_AMULET_OF_PROTECTION].Location = LOCATION_CARRIED;
+  Objects[OBJ_AMULET_OF_PROTECTION].State = SWITCHED_ON;
+  CurLoc = LOC_WATERFALL;
+  SelectedObject = OBJ_CAULDRON;
   UseCombo();
   EXPECT_EQ(MessageNum, 210);
-  EXPECT_EQ(CurLoc, 40);
-  EXPECT_EQ(LocState[40], 1);
+  EXPECT_EQ(CurLoc, LOC_WATERFALL);
+  EXPECT_EQ(LocState[LOC_WATERFALL], 1);
 }
 
 }  // namespace

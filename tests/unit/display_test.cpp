@@ -16,8 +16,8 @@ class StoryTest : public GameTest {
     LocInfo[30].Description = "A cave.";
     SitText[30][1] = "A bat hangs here.";
     Messages[7] = "Done.";
-    CurLoc = PrevLoc = 30;
-    LocState[30] = 1;
+    CurLoc = PrevLoc = LOC_CHASM_NEAR;
+    LocState[LOC_CHASM_NEAR] = 1;
   }
   std::string Shown(int16_t message) {
     MessageNum = message;
@@ -32,7 +32,7 @@ class StoryTest : public GameTest {
 };
 
 TEST_F(StoryTest, TitleBarAndHeading) {
-  Counters[0] = 1;
+  Counters[COUNTER_MOVES] = 1;
   Shown(0);
   EXPECT_EQ(display_.TitleBar(), " QUORVANTIS          Move  1");
   EXPECT_EQ(display_.LocationHeading(), " LOCATION:  Cave");
@@ -42,7 +42,7 @@ TEST_F(StoryTest, ComposedByOutcome) {
   EXPECT_EQ(Shown(MSG_DESCRIBE), d_ + s_);
   EXPECT_EQ(Shown(0), d_ + s_);
   EXPECT_EQ(Shown(7), "RESULT:  \r\nDone." + s_);  // no move: no description
-  PrevLoc = 12;
+  PrevLoc = LOC_START;
   EXPECT_EQ(Shown(7), "RESULT:  \r\nDone." + kBlank + d_ + s_);
   CustomMessage = "Composed.";
   EXPECT_EQ(Shown(MSG_CUSTOM), "RESULT:  \r\nComposed." + kBlank + d_ + s_);
@@ -54,20 +54,20 @@ TEST_F(StoryTest, OutOfRangeOutcomeKeepsTheStory) {
 }
 
 TEST_F(StoryTest, TimersInCounterOrderOnlyWhileRunning) {
-  Counters[2] = 3;
-  Counters[1] = 1;
-  Counters[4] = 0;
+  Counters[COUNTER_RAPTOR_BLEEDING] = 3;
+  Counters[COUNTER_POISON] = 1;
+  Counters[COUNTER_SNAKE_RETURNS] = 0;
   EXPECT_EQ(Shown(MSG_DESCRIBE), d_ + s_ + kBlank + CounterMsg[1] + kBlank + CounterMsg[2]);
   CounterMsg[3].clear();
-  Counters[3] = 5;  // a running counter without a sentence shows nothing
+  Counters[COUNTER_KING_DYING] = 5;  // a running counter without a sentence shows nothing
   EXPECT_EQ(Shown(MSG_DESCRIBE), d_ + s_ + kBlank + CounterMsg[1] + kBlank + CounterMsg[2]);
 }
 
 TEST_F(StoryTest, EndLocationsShowNoDescriptionNorTimers) {
-  Counters[1] = 2;
+  Counters[COUNTER_POISON] = 2;
   for (int16_t end : {LOC_DEATH, LOC_END_OF_GAME}) {
     CurLoc = end;
-    PrevLoc = 30;
+    PrevLoc = LOC_CHASM_NEAR;
     const std::string s = kBlank + "CURRENT SITUATION:  \r\n" + SitText[end][0];
     EXPECT_EQ(Shown(7), "RESULT:  \r\nDone." + s);
     EXPECT_EQ(Shown(MSG_DESCRIBE), s);
@@ -89,35 +89,35 @@ TEST_F(GameTest, ActionRowsSkipEmptySlots) {
 TEST_F(GameTest, ObjectRowsInFourPassesWithIndexes) {
   PlayDisplay display;
   CurLoc = LOC_START;
-  Objects[4].Location = LOC_START;  // takeable, on site
-  Objects[10].Location = LOCATION_CARRIED;  // droppable, carried
-  Objects[25].Location = LOCATION_IN_BAG;  // never listed
-  Objects[2].Portability = 2;  // kept, but not carried: not listed
-  Objects[88].Index = 9;  // stale
+  Objects[OBJ_DUNGEON_KEYS].Location = LOC_START;  // takeable, on site
+  Objects[OBJ_CHEESE_AND_CRACKERS].Location = LOCATION_CARRIED;  // droppable, carried
+  Objects[OBJ_BAG_OF_HOLDING].Location = LOCATION_IN_BAG;  // never listed
+  Objects[OBJ_CASTLE_PLATE].Portability = 2;  // kept, but not carried: not listed
+  Objects[OBJ_FEATHER].Index = 9;  // stale
   // A higher number sharing a display order is never the one listed.
-  Objects[20].Location = LOC_START;
-  Objects[20].Portability = 1;
-  Objects[20].Order = Objects[4].Order;
-  SelectedObject = 4;
+  Objects[OBJ_AMULET_OF_LIGHT].Location = LOC_START;
+  Objects[OBJ_AMULET_OF_LIGHT].Portability = 1;
+  Objects[OBJ_AMULET_OF_LIGHT].Order = Objects[OBJ_DUNGEON_KEYS].Order;
+  SelectedObject = OBJ_DUNGEON_KEYS;
   display.DisplayObjects();
   EXPECT_EQ(display.ObjectRows(), (std::vector<std::string>{"Magic Mirror", "Guards", "+ Dungeon Keys (1)"}));
-  EXPECT_EQ(display.ObjectNumbers(), (std::vector<int16_t>{54, 1, 4}));
+  EXPECT_EQ(display.ObjectNumbers(), (std::vector<int16_t>{OBJ_MAGIC_MIRROR, OBJ_GUARDS, OBJ_DUNGEON_KEYS}));
   EXPECT_EQ(display.ItemRows(), (std::vector<std::string>{"Pouch of Gold (5g)", "- Cheese and Crackers"}));
-  EXPECT_EQ(Objects[54].Index, 1);
-  EXPECT_EQ(Objects[1].Index, 2);
-  EXPECT_EQ(Objects[4].Index, 3);
-  EXPECT_EQ(Objects[5].Index, 1);
-  EXPECT_EQ(Objects[10].Index, 2);
-  EXPECT_EQ(Objects[2].Index, 0);
-  EXPECT_EQ(Objects[88].Index, 0);
-  EXPECT_EQ(Objects[20].Index, 0);
+  EXPECT_EQ(Objects[OBJ_MAGIC_MIRROR].Index, 1);
+  EXPECT_EQ(Objects[OBJ_GUARDS].Index, 2);
+  EXPECT_EQ(Objects[OBJ_DUNGEON_KEYS].Index, 3);
+  EXPECT_EQ(Objects[OBJ_POUCH_OF_GOLD].Index, 1);
+  EXPECT_EQ(Objects[OBJ_CHEESE_AND_CRACKERS].Index, 2);
+  EXPECT_EQ(Objects[OBJ_CASTLE_PLATE].Index, 0);
+  EXPECT_EQ(Objects[OBJ_FEATHER].Index, 0);
+  EXPECT_EQ(Objects[OBJ_AMULET_OF_LIGHT].Index, 0);
   EXPECT_EQ(SelectedObject, 0);
 }
 
 TEST_F(GameTest, NoListsOnTheScaleOrThePlate) {
   PlayDisplay display;
-  for (int n = 0; n < 8; ++n) Objects[60 + n].Location = 20;
-  CurLoc = 20;
+  for (int n = 0; n < 8; ++n) Objects[60 + n].Location = LOC_SMALL_CORRIDOR;
+  CurLoc = LOC_SMALL_CORRIDOR;
   display.DisplayObjects();
   const ListLayout grown = display.Layout();
   ASSERT_NE(grown, kDesignListLayout);
@@ -126,7 +126,7 @@ TEST_F(GameTest, NoListsOnTheScaleOrThePlate) {
     display.DisplayObjects();
     EXPECT_TRUE(display.ObjectRows().empty());
     EXPECT_TRUE(display.ItemRows().empty());
-    EXPECT_EQ(Objects[5].Index, 0);
+    EXPECT_EQ(Objects[OBJ_POUCH_OF_GOLD].Index, 0);
     EXPECT_EQ(display.Layout(), grown);
   }
 }
@@ -155,8 +155,8 @@ TEST(ListLayout, GrowsTwentyPixelsARowBetweenSixAndSeventeen) {
 TEST(ObjNum, FirstObjectWithTheOrderOrNone) {
   for (auto& o : Objects) o = ObjectRec{};
   MaxObj = kMaxObj;
-  Objects[7].Order = 3;
-  Objects[9].Order = 3;
+  Objects[OBJ_RAT_HOLE].Order = 3;
+  Objects[OBJ_IRON_GATE].Order = 3;
   EXPECT_EQ(ObjNum(3), 7);
   EXPECT_EQ(ObjNum(149), 0);
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "rules/handlers.h"
-#include "tests/unit/rules_fixture.h"
+#include "tests/unit/fixture.h"
 
 using namespace qv;
 
@@ -45,38 +45,38 @@ TEST_F(ExamineTest, NothingSelectedHasNoOutcome) {
 
 // A takeable object is refused before its rule can reveal anything or kill.
 TEST_F(ExamineTest, TakeableObjectOnSiteMustBeTakenFirst) {
-  for (int16_t obj : std::initializer_list<int16_t>{32, 103, 146, 18}) {
+  for (int16_t obj : std::initializer_list<int16_t>{OBJ_OGRE, OBJ_ALTAR, OBJ_BEDSIDE_TABLE, OBJ_MAGIC_PRISM}) {
     SCOPED_TRACE(obj);
     ClearCommandState();
-    CurLoc = 33;
+    CurLoc = LOC_OGRES_DEN;
     Objects[obj].Portability = 1;
-    Objects[obj].Location = 33;
+    Objects[obj].Location = LOC_OGRES_DEN;
     SelectedObject = obj;
     ExamineObject();
     EXPECT_EQ(MessageNum, 22);
-    EXPECT_EQ(CurLoc, 33);
+    EXPECT_EQ(CurLoc, LOC_OGRES_DEN);
   }
-  EXPECT_EQ(Objects[108].Location, 0);
-  EXPECT_EQ(Objects[52].Location, 0);
+  EXPECT_EQ(Objects[OBJ_COPPER_COINS].Location, 0);
+  EXPECT_EQ(Objects[OBJ_WAND_OF_DEATH].Location, 0);
 }
 
 TEST_F(ExamineTest, CarriedItemIsNeverRefusedForItsPortability) {
   for (int16_t portability : std::initializer_list<int16_t>{0, 1, 2}) {
     ClearCommandState();
-    Put(18, "Magic Prism", portability, LOCATION_CARRIED, 1);
-    SelectedItem = 18;
+    Put(OBJ_MAGIC_PRISM, "Magic Prism", portability, LOCATION_CARRIED, 1);
+    SelectedItem = OBJ_MAGIC_PRISM;
     ExamineItem();
     EXPECT_EQ(MessageNum, 41) << portability;
   }
 }
 
 TEST_F(ExamineTest, ThingsWithoutARule) {
-  Put(10, "Cheese and Crackers", 0, CurLoc);  // no rule on site, only as an item
-  SelectedObject = 10;
+  Put(OBJ_CHEESE_AND_CRACKERS, "Cheese and Crackers", 0, CurLoc);  // no rule on site, only as an item
+  SelectedObject = OBJ_CHEESE_AND_CRACKERS;
   ExamineObject();
   EXPECT_EQ(MessageNum, 0);
 
-  for (int16_t item : std::initializer_list<int16_t>{1, 32, 100, 53, 149}) {
+  for (int16_t item : std::initializer_list<int16_t>{OBJ_GUARDS, OBJ_OGRE, OBJ_GIANTS, 53, 149}) {
     ClearCommandState();
     SelectedItem = item;
     ExamineItem();
@@ -90,9 +90,13 @@ TEST_F(ExamineTest, ShopGoodsAreDescribedOnlyInTheShop) {
   struct Good {
     int16_t object, message;
   };
-  const Good goods[] = {{19, 77}, {20, 78},   {21, 79},   {22, 80},   {23, 81},  {43, 82}, {44, 83},
-                        {45, 84}, {46, 85},   {47, 86},   {48, 87},   {49, 88},  {50, 89}, {51, 90},
-                        {52, 92}, {129, 225}, {123, 453}, {124, 454}, {125, 455}};
+  const Good goods[] = {{OBJ_AMULET_OF_CHARM, 77},    {OBJ_AMULET_OF_LIGHT, 78},   {OBJ_AMULET_OF_PROTECTION, 79},
+                        {OBJ_CRYSTAL_SCEPTER, 80},    {OBJ_LIZARD_BOOTS, 81},      {OBJ_WAND_OF_HEALING, 82},
+                        {OBJ_WAND_OF_LEVITATING, 83}, {OBJ_WAND_OF_DETECTING, 84}, {OBJ_WAND_OF_STASIS, 85},
+                        {OBJ_WAND_OF_MOTION, 86},     {OBJ_WAND_OF_EMOTION, 87},   {OBJ_WAND_OF_DISPELLING, 88},
+                        {OBJ_WAND_OF_COLORING, 89},   {OBJ_WAND_OF_PORTING, 90},   {OBJ_WAND_OF_DEATH, 92},
+                        {OBJ_WAND_OF_CLEANSING, 225}, {OBJ_AMULET_OF_FIRE, 453},   {OBJ_AMULET_OF_POISON, 454},
+                        {OBJ_AMULET_OF_FROST, 455}};
   for (Good g : goods) {
     SCOPED_TRACE(g.object);
     Objects[g.object].Portability = 0;
@@ -102,7 +106,7 @@ TEST_F(ExamineTest, ShopGoodsAreDescribedOnlyInTheShop) {
     ExamineObject();
     EXPECT_EQ(MessageNum, g.message);
 
-    Objects[g.object].Location = 87;
+    Objects[g.object].Location = LOC_LIVING_QUARTERS;
     ClearCommandState();
     ExamineObject();
     EXPECT_EQ(MessageNum, 0);
@@ -110,8 +114,8 @@ TEST_F(ExamineTest, ShopGoodsAreDescribedOnlyInTheShop) {
 }
 
 TEST_F(ExamineTest, WandOfPortingLosesTheMissingGemNoteOnceCarried) {
-  Objects[51].Location = LOCATION_CARRIED;
-  SelectedItem = 51;
+  Objects[OBJ_WAND_OF_PORTING].Location = LOCATION_CARRIED;
+  SelectedItem = OBJ_WAND_OF_PORTING;
   ExamineItem();
   EXPECT_EQ(MessageNum, 91);
 }
@@ -122,7 +126,7 @@ class ExamineObjectRule : public ExamineTest, public testing::WithParamInterface
 
 TEST_P(ExamineObjectRule, DescribesAndChanges) {
   const RuleCase& c = GetParam();
-  CurLoc = 40;
+  CurLoc = LOC_WATERFALL;
   Objects[c.object].Portability = 0;
   c.setUp();
   SelectedObject = c.object;
@@ -133,210 +137,223 @@ TEST_P(ExamineObjectRule, DescribesAndChanges) {
 }
 
 void State(int16_t obj, int32_t s) { Objects[obj].State = s; }
-void Alive() { EXPECT_EQ(CurLoc, 40); }
+void Alive() { EXPECT_EQ(CurLoc, LOC_WATERFALL); }
 void Dead() { EXPECT_EQ(CurLoc, LOC_DEATH); }
-void WearRing() { Objects[67] = {"Magic Ring", 1, 2, LOCATION_CARRIED}; }
+void WearRing() { Objects[OBJ_MAGIC_RING] = {"Magic Ring", 1, RING_WORN, LOCATION_CARRIED}; }
 
 const RuleCase kObjectCases[] = {
-    {"massive door shut", 3, [] { State(3, 0); }, 6, kNothing},
-    {"massive door open", 3, [] { State(3, 1); }, 20, kNothing},
-    {"massive door in an unnamed state", 3, [] { State(3, 2); }, 0, kNothing},
-    {"depression empty", 26, [] { State(26, 1); }, 153, kNothing},
-    {"depression holding the gem", 26, [] { State(26, 2); }, 154, kNothing},
-    {"depression in an unnamed state", 26, [] { State(26, 3); }, 0, kNothing},
-    {"ogre seen wearing the ring", 32, WearRing, 539, Alive},
-    {"ogre seen with the ring only carried", 32,
+    {"massive door shut", OBJ_MASSIVE_DOOR, [] { State(OBJ_MASSIVE_DOOR, DOOR_LOCKED); }, 6, kNothing},
+    {"massive door open", OBJ_MASSIVE_DOOR, [] { State(OBJ_MASSIVE_DOOR, DOOR_OPEN); }, 20, kNothing},
+    {"massive door in an unnamed state", OBJ_MASSIVE_DOOR, [] { State(OBJ_MASSIVE_DOOR, 2); }, 0, kNothing},
+    {"depression empty", OBJ_CENTRAL_DEPRESSION, [] { State(OBJ_CENTRAL_DEPRESSION, DEPRESSION_USED); }, 153, kNothing},
+    {"depression holding the gem", OBJ_CENTRAL_DEPRESSION, [] { State(OBJ_CENTRAL_DEPRESSION, DEPRESSION_HOLDS_GEM); },
+     154, kNothing},
+    {"depression in an unnamed state", OBJ_CENTRAL_DEPRESSION, [] { State(OBJ_CENTRAL_DEPRESSION, 3); }, 0, kNothing},
+    {"ogre seen wearing the ring", OBJ_OGRE, WearRing, 539, Alive},
+    {"ogre seen with the ring only carried", OBJ_OGRE,
      [] {
-       Objects[67] = {"Magic Ring", 1, 1, LOCATION_CARRIED};
+       Objects[OBJ_MAGIC_RING] = {"Magic Ring", 1, RING_KNOWN, LOCATION_CARRIED};
      },
      138, Dead},
-    {"ogre seen without the ring", 32, kNothing, 138, Dead},
-    {"black tower whole", 42, [] { LocState[40] = 0; }, 199, kNothing},
-    {"black tower holed", 42, [] { LocState[40] = 1; }, 200, kNothing},
-    {"black tower in an unnamed situation", 42, [] { LocState[40] = 2; }, 0, kNothing},
-    {"crystal bridge badly cracked", 63, [] { State(63, 2); }, 159, kNothing},
-    {"wooden door barricaded", 70, [] { State(70, 2); }, 184, kNothing},
-    {"rope ladder down", 95, [] { State(95, 1); }, 325, kNothing},
-    {"wooden cage broken", 96, [] { State(96, 2); }, 334, kNothing},
-    {"raptor caged", 91, [] { State(91, 0); }, 311, [] { EXPECT_EQ(Objects[93].Location, 0); }},
-    {"raptor shot down shows the arrow again", 91,
+    {"ogre seen without the ring", OBJ_OGRE, kNothing, 138, Dead},
+    {"black tower whole", OBJ_BLACK_TOWER, [] { LocState[LOC_WATERFALL] = 0; }, 199, kNothing},
+    {"black tower holed", OBJ_BLACK_TOWER, [] { LocState[LOC_WATERFALL] = 1; }, 200, kNothing},
+    {"black tower in an unnamed situation", OBJ_BLACK_TOWER, [] { LocState[LOC_WATERFALL] = 2; }, 0, kNothing},
+    {"crystal bridge badly cracked", OBJ_CRYSTAL_BRIDGE, [] { State(OBJ_CRYSTAL_BRIDGE, BRIDGE_CRACKED); }, 159,
+     kNothing},
+    {"wooden door barricaded", OBJ_WOODEN_DOOR, [] { State(OBJ_WOODEN_DOOR, DOOR_BARRICADED); }, 184, kNothing},
+    {"rope ladder down", OBJ_ROPE_LADDER, [] { State(OBJ_ROPE_LADDER, 1); }, 325, kNothing},
+    {"wooden cage broken", OBJ_WOODEN_CAGE, [] { State(OBJ_WOODEN_CAGE, CAGE_BROKEN); }, 334, kNothing},
+    {"raptor caged", OBJ_RAPTOR, [] { State(OBJ_RAPTOR, RAPTOR_CAGED); }, 311,
+     [] { EXPECT_EQ(Objects[OBJ_ARROW].Location, 0); }},
+    {"raptor shot down shows the arrow again", OBJ_RAPTOR,
      [] {
-       State(91, 1);
-       Objects[93].Location = LOCATION_IN_BAG;
+       State(OBJ_RAPTOR, RAPTOR_SHOT);
+       Objects[OBJ_ARROW].Location = LOCATION_IN_BAG;
      },
-     312, [] { EXPECT_EQ(Objects[93].Location, 51); }},
-    {"raptor bleeding", 91, [] { State(91, 2); }, 313, [] { EXPECT_EQ(Objects[93].Location, 0); }},
-    {"raptor in an unnamed state", 91,
+     312, [] { EXPECT_EQ(Objects[OBJ_ARROW].Location, LOC_CLIFF_BASE); }},
+    {"raptor bleeding", OBJ_RAPTOR, [] { State(OBJ_RAPTOR, RAPTOR_BLEEDING); }, 313,
+     [] { EXPECT_EQ(Objects[OBJ_ARROW].Location, 0); }},
+    {"raptor in an unnamed state", OBJ_RAPTOR,
      [] {
-       State(91, 3);
-       Objects[91].Location = 51;
+       State(OBJ_RAPTOR, RAPTOR_HEALED);
+       Objects[OBJ_RAPTOR].Location = LOC_CLIFF_BASE;
      },
-     0, [] { EXPECT_EQ(Objects[91].Location, 51); }},
-    {"raptor dead is carried off", 91,
+     0, [] { EXPECT_EQ(Objects[OBJ_RAPTOR].Location, LOC_CLIFF_BASE); }},
+    {"raptor dead is carried off", OBJ_RAPTOR,
      [] {
-       State(91, 4);
-       Objects[91].Location = 51;
-       LocState[51] = 2;
+       State(OBJ_RAPTOR, RAPTOR_DEAD);
+       Objects[OBJ_RAPTOR].Location = LOC_CLIFF_BASE;
+       LocState[LOC_CLIFF_BASE] = 2;
      },
      318,
      [] {
-       EXPECT_EQ(Objects[91].Location, 0);
-       EXPECT_EQ(LocState[51], 0);
+       EXPECT_EQ(Objects[OBJ_RAPTOR].Location, 0);
+       EXPECT_EQ(LocState[LOC_CLIFF_BASE], 0);
      }},
-    {"giants before the feast", 100, kNothing, 299,
+    {"giants before the feast", OBJ_GIANTS, kNothing, 299,
      [] {
-       EXPECT_EQ(Objects[101].Location, 57);
-       EXPECT_EQ(Objects[141].Location, 0);
+       EXPECT_EQ(Objects[OBJ_BUCKTOOTH].Location, LOC_HILLTOPS);
+       EXPECT_EQ(Objects[OBJ_DRAGON_BONES].Location, 0);
      }},
-    {"giants feasting", 100, [] { LocState[57] = 1; }, 383,
+    {"giants feasting", OBJ_GIANTS, [] { LocState[LOC_HILLTOPS] = 1; }, 383,
      [] {
-       EXPECT_EQ(Objects[101].Location, 57);
-       EXPECT_EQ(Objects[141].Location, 57);
+       EXPECT_EQ(Objects[OBJ_BUCKTOOTH].Location, LOC_HILLTOPS);
+       EXPECT_EQ(Objects[OBJ_DRAGON_BONES].Location, LOC_HILLTOPS);
      }},
-    {"giants with one knocked out", 100, [] { State(101, 1); }, 304,
+    {"giants with one knocked out", OBJ_GIANTS, [] { State(OBJ_BUCKTOOTH, 1); }, 304,
      [] {
-       EXPECT_EQ(Objects[101].Location, 0);
-       EXPECT_EQ(Objects[141].Location, 0);
+       EXPECT_EQ(Objects[OBJ_BUCKTOOTH].Location, 0);
+       EXPECT_EQ(Objects[OBJ_DRAGON_BONES].Location, 0);
      }},
-    {"giants feasting with one knocked out", 100,
+    {"giants feasting with one knocked out", OBJ_GIANTS,
      [] {
-       LocState[57] = 1;
-       State(101, 1);
+       LocState[LOC_HILLTOPS] = 1;
+       State(OBJ_BUCKTOOTH, 1);
      },
      384,
      [] {
-       EXPECT_EQ(Objects[101].Location, 0);
-       EXPECT_EQ(Objects[141].Location, 57);
+       EXPECT_EQ(Objects[OBJ_BUCKTOOTH].Location, 0);
+       EXPECT_EQ(Objects[OBJ_DRAGON_BONES].Location, LOC_HILLTOPS);
      }},
-    {"giants in an unnamed situation", 100, [] { LocState[57] = 2; }, 0, [] { EXPECT_EQ(Objects[101].Location, 0); }},
-    {"skylight after the escape", 102, [] { LocState[59] = 1; }, 371, Alive},
-    {"skylight after the escape even without the ring", 102,
+    {"giants in an unnamed situation", OBJ_GIANTS, [] { LocState[LOC_HILLTOPS] = 2; }, 0,
+     [] { EXPECT_EQ(Objects[OBJ_BUCKTOOTH].Location, 0); }},
+    {"skylight after the escape", OBJ_NATURAL_SKYLIGHT, [] { LocState[LOC_GOBLIN_CAVE] = 1; }, 371, Alive},
+    {"skylight after the escape even without the ring", OBJ_NATURAL_SKYLIGHT,
      [] {
-       LocState[59] = 1;
-       State(67, 0);
+       LocState[LOC_GOBLIN_CAVE] = 1;
+       State(OBJ_MAGIC_RING, RING_COATED);
      },
      371, Alive},
-    {"skylight wearing the ring", 102, WearRing, 298, Alive},
-    {"skylight without the ring", 102, kNothing, 297, Dead},
-    {"skylight with the goblins in an unnamed situation", 102, [] { LocState[59] = 2; }, 297, Dead},
-    {"altar with coins", 103, kNothing, 283, [] { EXPECT_EQ(Objects[108].Location, 48); }},
-    {"altar bare", 103, [] { State(103, 1); }, 284, [] { EXPECT_EQ(Objects[108].Location, 0); }},
-    {"dragon asleep", 104, kNothing, 377, [] { EXPECT_EQ(Objects[104].Location, 58); }},
-    {"dragon dead is hauled off", 104,
+    {"skylight wearing the ring", OBJ_NATURAL_SKYLIGHT, WearRing, 298, Alive},
+    {"skylight without the ring", OBJ_NATURAL_SKYLIGHT, kNothing, 297, Dead},
+    {"skylight with the goblins in an unnamed situation", OBJ_NATURAL_SKYLIGHT, [] { LocState[LOC_GOBLIN_CAVE] = 2; },
+     297, Dead},
+    {"altar with coins", OBJ_ALTAR, kNothing, 283,
+     [] { EXPECT_EQ(Objects[OBJ_COPPER_COINS].Location, LOC_CAVE_ENTRANCE); }},
+    {"altar bare", OBJ_ALTAR, [] { State(OBJ_ALTAR, 1); }, 284,
+     [] { EXPECT_EQ(Objects[OBJ_COPPER_COINS].Location, 0); }},
+    {"dragon asleep", OBJ_DRAGON, kNothing, 377, [] { EXPECT_EQ(Objects[OBJ_DRAGON].Location, LOC_DRAGON_CAVE); }},
+    {"dragon dead is hauled off", OBJ_DRAGON,
      [] {
-       State(104, 1);
-       LocState[56] = 1;
+       State(OBJ_DRAGON, 1);
+       LocState[LOC_DESERT_VALLEY] = 1;
      },
      378,
      [] {
-       EXPECT_EQ(Objects[104].Location, 0);
-       EXPECT_EQ(LocState[56], 0);
-       EXPECT_EQ(LocState[57], 1);
+       EXPECT_EQ(Objects[OBJ_DRAGON].Location, 0);
+       EXPECT_EQ(LocState[LOC_DESERT_VALLEY], 0);
+       EXPECT_EQ(LocState[LOC_HILLTOPS], 1);
      }},
-    {"treasure with the dragon there", 105, [] { State(105, 0); }, 452,
+    {"treasure with the dragon there", OBJ_TREASURE_PILE, [] { State(OBJ_TREASURE_PILE, 0); }, 452,
      [] {
-       EXPECT_EQ(Objects[105].State, 0);
-       EXPECT_EQ(Objects[81].Location, 0);
+       EXPECT_EQ(Objects[OBJ_TREASURE_PILE].State, 0);
+       EXPECT_EQ(Objects[OBJ_LUTE].Location, 0);
      }},
-    {"treasure searched first", 105, [] { LocState[58] = 1; }, 392,
+    {"treasure searched first", OBJ_TREASURE_PILE, [] { LocState[LOC_DRAGON_CAVE] = 1; }, 392,
      [] {
-       EXPECT_EQ(Objects[105].State, 1);
-       EXPECT_EQ(Objects[81].Location, 58);
-       EXPECT_EQ(Objects[148].Location, 58);
+       EXPECT_EQ(Objects[OBJ_TREASURE_PILE].State, 1);
+       EXPECT_EQ(Objects[OBJ_LUTE].Location, LOC_DRAGON_CAVE);
+       EXPECT_EQ(Objects[OBJ_BIRD_CAGE].Location, LOC_DRAGON_CAVE);
      }},
-    {"treasure searched again", 105,
+    {"treasure searched again", OBJ_TREASURE_PILE,
      [] {
-       LocState[58] = 1;
-       State(105, 1);
+       LocState[LOC_DRAGON_CAVE] = 1;
+       State(OBJ_TREASURE_PILE, 1);
      },
      391,
      [] {
-       EXPECT_EQ(Objects[81].Location, 0);
-       EXPECT_EQ(Objects[148].Location, 0);
+       EXPECT_EQ(Objects[OBJ_LUTE].Location, 0);
+       EXPECT_EQ(Objects[OBJ_BIRD_CAGE].Location, 0);
      }},
-    {"bowl empty", 111, [] { State(111, 2); }, 511, kNothing},
-    {"bowl in any other state", 111, [] { State(111, 3); }, 355, kNothing},
-    {"corpse first look drops the ring", 115, kNothing, 395,
+    {"bowl empty", OBJ_BOWL_OF_MUSHROOMS, [] { State(OBJ_BOWL_OF_MUSHROOMS, BOWL_EMPTY); }, 511, kNothing},
+    {"bowl in any other state", OBJ_BOWL_OF_MUSHROOMS, [] { State(OBJ_BOWL_OF_MUSHROOMS, 3); }, 355, kNothing},
+    {"corpse first look drops the ring", OBJ_STRANGE_CORPSE, kNothing, 395,
      [] {
-       EXPECT_EQ(Objects[115].State, 1);
-       EXPECT_EQ(Objects[80].Location, 75);
+       EXPECT_EQ(Objects[OBJ_STRANGE_CORPSE].State, 1);
+       EXPECT_EQ(Objects[OBJ_STRANGE_RING].Location, LOC_STRANGE_ROOM);
      }},
-    {"corpse later", 115, [] { State(115, 1); }, 396, [] { EXPECT_EQ(Objects[80].Location, 0); }},
-    {"red chest shielded", 118, kNothing, 474, kNothing},
-    {"green chest opened", 119, [] { State(119, 3); }, 473, kNothing},
-    {"black chest in a negative state", 122, [] { State(122, -1); }, 0, kNothing},
-    {"blue chest always plain", 120, [] { State(120, 0); }, 473, kNothing},
-    {"pedestal with the statuette", 121, kNothing, 541,
+    {"corpse later", OBJ_STRANGE_CORPSE, [] { State(OBJ_STRANGE_CORPSE, 1); }, 396,
+     [] { EXPECT_EQ(Objects[OBJ_STRANGE_RING].Location, 0); }},
+    {"red chest shielded", OBJ_RED_CHEST, kNothing, 474, kNothing},
+    {"green chest opened", OBJ_GREEN_CHEST, [] { State(OBJ_GREEN_CHEST, 3); }, 473, kNothing},
+    {"black chest in a negative state", OBJ_BLACK_CHEST, [] { State(OBJ_BLACK_CHEST, -1); }, 0, kNothing},
+    {"blue chest always plain", OBJ_BLUE_CHEST, [] { State(OBJ_BLUE_CHEST, CHEST_SHIELDED); }, 473, kNothing},
+    {"pedestal with the statuette", OBJ_PURPLE_PEDESTAL, kNothing, 541,
      [] {
-       EXPECT_EQ(Objects[117].Location, 85);
-       EXPECT_EQ(LocState[85], 1);
+       EXPECT_EQ(Objects[OBJ_STATUETTE].Location, LOC_PURPLE_ROOM);
+       EXPECT_EQ(LocState[LOC_PURPLE_ROOM], 1);
      }},
-    {"pedestal bare", 121,
+    {"pedestal bare", OBJ_PURPLE_PEDESTAL,
      [] {
-       State(121, 1);
-       Objects[117].Location = LOCATION_CARRIED;
+       State(OBJ_PURPLE_PEDESTAL, 1);
+       Objects[OBJ_STATUETTE].Location = LOCATION_CARRIED;
      },
      542,
      [] {
-       EXPECT_EQ(Objects[117].Location, LOCATION_CARRIED);
-       EXPECT_EQ(LocState[85], 2);
+       EXPECT_EQ(Objects[OBJ_STATUETTE].Location, LOCATION_CARRIED);
+       EXPECT_EQ(LocState[LOC_PURPLE_ROOM], 2);
      }},
-    {"dragon bones first look", 141, kNothing, 385,
+    {"dragon bones first look", OBJ_DRAGON_BONES, kNothing, 385,
      [] {
-       EXPECT_EQ(Objects[141].State, 1);
-       EXPECT_EQ(Objects[142].Location, 57);
+       EXPECT_EQ(Objects[OBJ_DRAGON_BONES].State, 1);
+       EXPECT_EQ(Objects[OBJ_SMALL_BONE].Location, LOC_HILLTOPS);
      }},
-    {"dragon bones later", 141,
+    {"dragon bones later", OBJ_DRAGON_BONES,
      [] {
-       State(141, 1);
-       Objects[142].Location = LOCATION_CARRIED;
+       State(OBJ_DRAGON_BONES, 1);
+       Objects[OBJ_SMALL_BONE].Location = LOCATION_CARRIED;
      },
-     449, [] { EXPECT_EQ(Objects[142].Location, LOCATION_CARRIED); }},
-    {"tool rack hands over a pickaxe", 145, kNothing, 439, [] { EXPECT_EQ(Objects[79].Location, LOCATION_CARRIED); }},
-    {"tool rack takes back a pickaxe dropped elsewhere", 145, [] { Objects[79].Location = 60; }, 439,
-     [] { EXPECT_EQ(Objects[79].Location, LOCATION_CARRIED); }},
-    {"tool rack after the pickaxe wore out", 145, [] { State(79, 1); }, 440,
-     [] { EXPECT_EQ(Objects[79].Location, 0); }},
-    {"tool rack while a worn-out pickaxe is carried", 145,
+     449, [] { EXPECT_EQ(Objects[OBJ_SMALL_BONE].Location, LOCATION_CARRIED); }},
+    {"tool rack hands over a pickaxe", OBJ_TOOL_RACK, kNothing, 439,
+     [] { EXPECT_EQ(Objects[OBJ_PICKAXE].Location, LOCATION_CARRIED); }},
+    {"tool rack takes back a pickaxe dropped elsewhere", OBJ_TOOL_RACK,
+     [] { Objects[OBJ_PICKAXE].Location = LOC_CAMPSITE; }, 439,
+     [] { EXPECT_EQ(Objects[OBJ_PICKAXE].Location, LOCATION_CARRIED); }},
+    {"tool rack after the pickaxe wore out", OBJ_TOOL_RACK, [] { State(OBJ_PICKAXE, 1); }, 440,
+     [] { EXPECT_EQ(Objects[OBJ_PICKAXE].Location, 0); }},
+    {"tool rack while a worn-out pickaxe is carried", OBJ_TOOL_RACK,
      [] {
-       State(79, 1);
-       Objects[79].Location = LOCATION_CARRIED;
+       State(OBJ_PICKAXE, 1);
+       Objects[OBJ_PICKAXE].Location = LOCATION_CARRIED;
      },
      440, kNothing},
-    {"tool rack while the pickaxe is carried", 145, [] { Objects[79].Location = LOCATION_CARRIED; }, 441, kNothing},
-    {"tool rack with the pickaxe in an unnamed state elsewhere", 145, [] { State(79, 2); }, 0,
-     [] { EXPECT_EQ(Objects[79].Location, 0); }},
-    {"bedside table first look finds the wand wherever it was", 146, [] { Objects[52].Location = 15; }, 486,
+    {"tool rack while the pickaxe is carried", OBJ_TOOL_RACK, [] { Objects[OBJ_PICKAXE].Location = LOCATION_CARRIED; },
+     441, kNothing},
+    {"tool rack with the pickaxe in an unnamed state elsewhere", OBJ_TOOL_RACK, [] { State(OBJ_PICKAXE, 2); }, 0,
+     [] { EXPECT_EQ(Objects[OBJ_PICKAXE].Location, 0); }},
+    {"bedside table first look finds the wand wherever it was", OBJ_BEDSIDE_TABLE,
+     [] { Objects[OBJ_WAND_OF_DEATH].Location = LOC_MAGIC_SHOP; }, 486,
      [] {
-       EXPECT_EQ(Objects[146].State, 1);
-       EXPECT_EQ(Objects[52].Location, 87);
+       EXPECT_EQ(Objects[OBJ_BEDSIDE_TABLE].State, 1);
+       EXPECT_EQ(Objects[OBJ_WAND_OF_DEATH].Location, LOC_LIVING_QUARTERS);
      }},
-    {"bedside table later", 146,
+    {"bedside table later", OBJ_BEDSIDE_TABLE,
      [] {
-       State(146, 1);
-       Objects[52].Location = LOCATION_CARRIED;
+       State(OBJ_BEDSIDE_TABLE, 1);
+       Objects[OBJ_WAND_OF_DEATH].Location = LOCATION_CARRIED;
      },
-     487, [] { EXPECT_EQ(Objects[52].Location, LOCATION_CARRIED); }},
-    {"levers all alike", 137, kNothing, 435, kNothing},
-    {"research wizards one by one", 15, kNothing, 37, kNothing},
+     487, [] { EXPECT_EQ(Objects[OBJ_WAND_OF_DEATH].Location, LOCATION_CARRIED); }},
+    {"levers all alike", OBJ_GRAY_LEVER, kNothing, 435, kNothing},
+    {"research wizards one by one", OBJ_THIRD_RESEARCH_WIZARD, kNothing, 37, kNothing},
 };
 
 INSTANTIATE_TEST_SUITE_P(Examine, ExamineObjectRule, testing::ValuesIn(kObjectCases), CaseName);
 
 // The revealing arms run at every look, not only the first.
 TEST_F(ExamineTest, RevealingLooksPutThingsBackEveryTime) {
-  CurLoc = 57;
-  LocState[57] = 1;
-  SelectedObject = 100;
+  CurLoc = LOC_HILLTOPS;
+  LocState[LOC_HILLTOPS] = 1;
+  SelectedObject = OBJ_GIANTS;
   ExamineObject();
-  Objects[101].Location = 0;
-  Objects[141].Location = 0;
+  Objects[OBJ_BUCKTOOTH].Location = 0;
+  Objects[OBJ_DRAGON_BONES].Location = 0;
   ClearCommandState();
-  SelectedObject = 100;
+  SelectedObject = OBJ_GIANTS;
   ExamineObject();
   EXPECT_EQ(MessageNum, 383);
-  EXPECT_EQ(Objects[101].Location, 57);
-  EXPECT_EQ(Objects[141].Location, 57);
+  EXPECT_EQ(Objects[OBJ_BUCKTOOTH].Location, LOC_HILLTOPS);
+  EXPECT_EQ(Objects[OBJ_DRAGON_BONES].Location, LOC_HILLTOPS);
 }
 
 // ---- carried items ----
@@ -354,38 +371,42 @@ TEST_P(ExamineItemRule, Describes) {
 }
 
 const RuleCase kItemCases[] = {
-    {"one key", 4, [] { State(4, 1); }, 10, kNothing},
-    {"no keys at all", 4, [] { State(4, 0); }, 0, kNothing},
-    {"no gold", 5, [] { Objects[5].Value = 0; }, 13, kNothing},
-    {"gold below zero", 5, [] { Objects[5].Value = -3; }, 0, kNothing},
-    {"prism dark", 18, [] { State(18, 0); }, 40, kNothing},
-    {"prism in an unnamed state", 18, [] { State(18, 2); }, 0, kNothing},
-    {"amulet of light", 20, [] { State(20, 1); }, 78, kNothing},
-    {"wizard hand wriggling", 27, [] { State(27, 1); }, 99, kNothing},
-    {"wizard hand closed again", 27, [] { State(27, 2); }, 100, kNothing},
-    {"recipe", 38, kNothing, 211, kNothing},
-    {"wand of dispelling", 49, kNothing, 88, kNothing},
-    {"wand of death", 52, kNothing, 92, kNothing},
-    {"wand of cleansing", 129, kNothing, 225, kNothing},
-    {"shimmering object turned repugnant", 55, [] { State(55, 1); }, 549, kNothing},
-    {"ring still coated", 67, [] { State(67, 0); }, 420, kNothing},
-    {"ring cleaned and worn", 67, [] { State(67, 2); }, 421, kNothing},
-    {"mushrooms of any kind", 74, kNothing, 251, kNothing},
-    {"weights in their own order", 77, [] { Objects[77].Color = 1; }, 413, kNothing},
-    {"weights recoloured", 77, [] { Objects[77].Color = -1; }, 414, kNothing},
-    {"weights of no colour", 77, [] { Objects[77].Color = 0; }, 0, kNothing},
-    {"map of mine is studied at every look", 78, [] { State(78, 5); }, 553, [] { EXPECT_EQ(Objects[78].State, 1); }},
-    {"blanket gives up the map", 143, kNothing, 429,
+    {"one key", OBJ_DUNGEON_KEYS, [] { State(OBJ_DUNGEON_KEYS, 1); }, 10, kNothing},
+    {"no keys at all", OBJ_DUNGEON_KEYS, [] { State(OBJ_DUNGEON_KEYS, 0); }, 0, kNothing},
+    {"no gold", OBJ_POUCH_OF_GOLD, [] { Objects[OBJ_POUCH_OF_GOLD].Value = 0; }, 13, kNothing},
+    {"gold below zero", OBJ_POUCH_OF_GOLD, [] { Objects[OBJ_POUCH_OF_GOLD].Value = -3; }, 0, kNothing},
+    {"prism dark", OBJ_MAGIC_PRISM, [] { State(OBJ_MAGIC_PRISM, 0); }, 40, kNothing},
+    {"prism in an unnamed state", OBJ_MAGIC_PRISM, [] { State(OBJ_MAGIC_PRISM, 2); }, 0, kNothing},
+    {"amulet of light", OBJ_AMULET_OF_LIGHT, [] { State(OBJ_AMULET_OF_LIGHT, SWITCHED_ON); }, 78, kNothing},
+    {"wizard hand wriggling", OBJ_WIZARD_HAND, [] { State(OBJ_WIZARD_HAND, HAND_EMPTY); }, 99, kNothing},
+    {"wizard hand closed again", OBJ_WIZARD_HAND, [] { State(OBJ_WIZARD_HAND, HAND_BRASS_KEY); }, 100, kNothing},
+    {"recipe", OBJ_RECIPE, kNothing, 211, kNothing},
+    {"wand of dispelling", OBJ_WAND_OF_DISPELLING, kNothing, 88, kNothing},
+    {"wand of death", OBJ_WAND_OF_DEATH, kNothing, 92, kNothing},
+    {"wand of cleansing", OBJ_WAND_OF_CLEANSING, kNothing, 225, kNothing},
+    {"shimmering object turned repugnant", OBJ_SHIMMERING_OBJECT, [] { State(OBJ_SHIMMERING_OBJECT, 1); }, 549,
+     kNothing},
+    {"ring still coated", OBJ_MAGIC_RING, [] { State(OBJ_MAGIC_RING, RING_COATED); }, 420, kNothing},
+    {"ring cleaned and worn", OBJ_MAGIC_RING, [] { State(OBJ_MAGIC_RING, RING_WORN); }, 421, kNothing},
+    {"mushrooms of any kind", OBJ_PURPLE_MUSHROOMS, kNothing, 251, kNothing},
+    {"weights in their own order", OBJ_SET_OF_WEIGHTS, [] { Objects[OBJ_SET_OF_WEIGHTS].Color = WEIGHTS_NORMAL; }, 413,
+     kNothing},
+    {"weights recoloured", OBJ_SET_OF_WEIGHTS, [] { Objects[OBJ_SET_OF_WEIGHTS].Color = WEIGHTS_RECOLORED; }, 414,
+     kNothing},
+    {"weights of no colour", OBJ_SET_OF_WEIGHTS, [] { Objects[OBJ_SET_OF_WEIGHTS].Color = 0; }, 0, kNothing},
+    {"map of mine is studied at every look", OBJ_MAP_OF_MINE, [] { State(OBJ_MAP_OF_MINE, 5); }, 553,
+     [] { EXPECT_EQ(Objects[OBJ_MAP_OF_MINE].State, 1); }},
+    {"blanket gives up the map", OBJ_BLANKET, kNothing, 429,
      [] {
-       EXPECT_EQ(Objects[143].Location, 0);
-       EXPECT_EQ(Objects[78].Location, LOCATION_CARRIED);
-       EXPECT_EQ(Objects[78].State, 0);
+       EXPECT_EQ(Objects[OBJ_BLANKET].Location, 0);
+       EXPECT_EQ(Objects[OBJ_MAP_OF_MINE].Location, LOCATION_CARRIED);
+       EXPECT_EQ(Objects[OBJ_MAP_OF_MINE].State, 0);
      }},
-    {"small bone broken", 142, [] { State(142, 1); }, 381, kNothing},
-    {"bird cage with a plover", 148, [] { State(148, 2); }, 526, kNothing},
-    {"bird cage in an unnamed state", 148, [] { State(148, 3); }, 0, kNothing},
-    {"no copper coins", 108, [] { State(108, 0); }, 0, kNothing},
-    {"lump of ore", 131, kNothing, 400, kNothing},
+    {"small bone broken", OBJ_SMALL_BONE, [] { State(OBJ_SMALL_BONE, 1); }, 381, kNothing},
+    {"bird cage with a plover", OBJ_BIRD_CAGE, [] { State(OBJ_BIRD_CAGE, BIRD_CAGE_PLOVER); }, 526, kNothing},
+    {"bird cage in an unnamed state", OBJ_BIRD_CAGE, [] { State(OBJ_BIRD_CAGE, 3); }, 0, kNothing},
+    {"no copper coins", OBJ_COPPER_COINS, [] { State(OBJ_COPPER_COINS, 0); }, 0, kNothing},
+    {"lump of ore", OBJ_LUMP_OF_ORE, kNothing, 400, kNothing},
 };
 
 INSTANTIATE_TEST_SUITE_P(Examine, ExamineItemRule, testing::ValuesIn(kItemCases), CaseName);
@@ -402,36 +423,36 @@ std::string InspectText(int16_t item) {
 }
 
 TEST_F(ExamineTest, KeysAreCountedInTheirDescription) {
-  Put(4, "Dungeon Keys", 1, LOCATION_CARRIED, 4);
-  const std::string four = InspectText(4);
+  Put(OBJ_DUNGEON_KEYS, "Dungeon Keys", 1, LOCATION_CARRIED, 4);
+  const std::string four = InspectText(OBJ_DUNGEON_KEYS);
   EXPECT_TRUE(EndsWith(four, ". You are currently carrying 4 of them.")) << four;
   const std::string lead = four.substr(0, four.size() - std::string("4 of them.").size());
   EXPECT_EQ(lead.find("\r\n"), std::string::npos);
   EXPECT_NE(lead.find("key"), std::string::npos);
 
-  Objects[4].State = 2;
-  EXPECT_EQ(InspectText(4), lead + "2 of them.");
+  Objects[OBJ_DUNGEON_KEYS].State = 2;
+  EXPECT_EQ(InspectText(OBJ_DUNGEON_KEYS), lead + "2 of them.");
 }
 
 TEST_F(ExamineTest, GoldIsCountedFromThePouchValue) {
-  Objects[5].Value = 25;
-  Objects[5].State = 7;
-  EXPECT_EQ(InspectText(5), "You are carrying coins worth a total of 25 gold.");
-  Objects[5].Value = 1;
-  EXPECT_EQ(InspectText(5), "You are carrying coins worth a total of 1 gold.");
+  Objects[OBJ_POUCH_OF_GOLD].Value = 25;
+  Objects[OBJ_POUCH_OF_GOLD].State = 7;
+  EXPECT_EQ(InspectText(OBJ_POUCH_OF_GOLD), "You are carrying coins worth a total of 25 gold.");
+  Objects[OBJ_POUCH_OF_GOLD].Value = 1;
+  EXPECT_EQ(InspectText(OBJ_POUCH_OF_GOLD), "You are carrying coins worth a total of 1 gold.");
 }
 
 TEST_F(ExamineTest, CopperCoinsShareOneDescription) {
-  Put(108, "Copper Coins", 1, LOCATION_CARRIED, 12);
-  const std::string many = InspectText(108);
+  Put(OBJ_COPPER_COINS, "Copper Coins", 1, LOCATION_CARRIED, 12);
+  const std::string many = InspectText(OBJ_COPPER_COINS);
   ASSERT_TRUE(EndsWith(many, ". You have 12 of them.")) << many;
   const std::string description = many.substr(0, many.size() - std::string("You have 12 of them.").size());
   EXPECT_EQ(description.find("\r\n"), std::string::npos);
 
-  Objects[108].State = 2;
-  EXPECT_EQ(InspectText(108), description + "You have 2 of them.");
-  Objects[108].State = 1;
-  EXPECT_EQ(InspectText(108), description + "You have only one left.");
+  Objects[OBJ_COPPER_COINS].State = 2;
+  EXPECT_EQ(InspectText(OBJ_COPPER_COINS), description + "You have 2 of them.");
+  Objects[OBJ_COPPER_COINS].State = 1;
+  EXPECT_EQ(InspectText(OBJ_COPPER_COINS), description + "You have only one left.");
 }
 
 // ---- the Bag of Holding ----
@@ -440,7 +461,7 @@ class BagTest : public ExamineTest {
  protected:
   void SetUp() override {
     ExamineTest::SetUp();
-    Objects[25].Location = LOCATION_CARRIED;
+    Objects[OBJ_BAG_OF_HOLDING].Location = LOCATION_CARRIED;
   }
   static constexpr const char* kHint =
       "[To put something in the bag touch the intended object with the bag (use combo).]";
@@ -450,8 +471,8 @@ class BagTest : public ExamineTest {
 };
 
 TEST_F(BagTest, EmptyBag) {
-  Objects[25].State = 0;
-  const std::string text = InspectText(25);
+  Objects[OBJ_BAG_OF_HOLDING].State = 0;
+  const std::string text = InspectText(OBJ_BAG_OF_HOLDING);
   const std::string d = Description(text);
   EXPECT_EQ(text, d + "\r\n\r\nThe bag is currently empty.\r\n\r\n" + kHint);
   EXPECT_TRUE(EndsWith(d, ". ")) << d;
@@ -459,9 +480,9 @@ TEST_F(BagTest, EmptyBag) {
 }
 
 TEST_F(BagTest, OneThingKeepsThePluralAndAnEmptyLine) {
-  Objects[25].State = 1;
-  Objects[88].Location = LOCATION_IN_BAG;
-  const std::string text = InspectText(25);
+  Objects[OBJ_BAG_OF_HOLDING].State = 1;
+  Objects[OBJ_FEATHER].Location = LOCATION_IN_BAG;
+  const std::string text = InspectText(OBJ_BAG_OF_HOLDING);
   EXPECT_EQ(text, Description(text) +
                       "\r\n\r\nThe bag currently holds the following 1 items: \r\n\r\nFeather of Plover\r\n\r\n" +
                       kHint);
@@ -470,11 +491,12 @@ TEST_F(BagTest, OneThingKeepsThePluralAndAnEmptyLine) {
 // The list follows the Recipe, not the object numbers, and only what lies in
 // the bag; the count is the bag's own tally.
 TEST_F(BagTest, ListFollowsTheRecipeAndCountFollowsTheTally) {
-  for (int16_t n : std::initializer_list<int16_t>{131, 140, 99, 88, 86, 101, 142, 93})
+  for (int16_t n : std::initializer_list<int16_t>{OBJ_LUMP_OF_ORE, OBJ_PUKE, OBJ_BOLD_FAIRY, OBJ_FEATHER,
+                                                  OBJ_SLIMY_MOLD, OBJ_BUCKTOOTH, OBJ_SMALL_BONE, OBJ_ARROW})
     Objects[n].Location = LOCATION_IN_BAG;
-  Objects[86].Location = LOCATION_CARRIED;  // touched but not absorbed
-  Objects[25].State = 9;
-  const std::string text = InspectText(25);
+  Objects[OBJ_SLIMY_MOLD].Location = LOCATION_CARRIED;  // touched but not absorbed
+  Objects[OBJ_BAG_OF_HOLDING].State = 9;
+  const std::string text = InspectText(OBJ_BAG_OF_HOLDING);
   EXPECT_EQ(text, Description(text) +
                       "\r\n\r\nThe bag currently holds the following 9 items: \r\n"
                       "\r\nElven Arrow\r\nDragon Marrow\r\nGiant Tooth\r\nFeather of Plover\r\nSpark of Lover"
@@ -483,9 +505,9 @@ TEST_F(BagTest, ListFollowsTheRecipeAndCountFollowsTheTally) {
 }
 
 TEST_F(BagTest, OtherThingsInTheBagAreNotListed) {
-  Objects[25].State = 1;
-  Objects[29].Location = LOCATION_IN_BAG;
-  const std::string text = InspectText(25);
+  Objects[OBJ_BAG_OF_HOLDING].State = 1;
+  Objects[OBJ_SHOVEL].Location = LOCATION_IN_BAG;
+  const std::string text = InspectText(OBJ_BAG_OF_HOLDING);
   EXPECT_EQ(text, Description(text) + "\r\n\r\nThe bag currently holds the following 1 items: \r\n\r\n\r\n" + kHint);
 }
 

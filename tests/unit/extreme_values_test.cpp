@@ -17,7 +17,6 @@ namespace {
 
 constexpr int32_t kLow = std::numeric_limits<int32_t>::min();
 constexpr int32_t kHigh = std::numeric_limits<int32_t>::max();
-constexpr int16_t kPouch = 5, kBag = 25;
 
 struct Extreme {
   const char* name;
@@ -34,28 +33,43 @@ struct Extreme {
 std::ostream& operator<<(std::ostream& os, const Extreme& e) { return os << e.name; }
 
 const Extreme kExtremes[] = {
-    {"PurpleMushroomsFadeFromTheBottom", 12, CMD_LOCATION, 0, 0, 0, {St(74, kLow)}, MSG_DESCRIBE, {St(74, 0)}},
-    {"FullBagTakesTheArrow", 12, CMD_COMBO, 0, 93, kBag, {St(kBag, kHigh)}, 315, {St(kBag, kHigh), Loc(93, -2)}},
-    {"FullBagTakesTheFairy", 55, CMD_COMBO, 0, 99, kBag, {St(99, 1), St(kBag, kHigh)}, 349, {St(kBag, kHigh)}},
-    {"RatHoleGoldIntoAFullPouch", 20, CMD_COMBO, 0, 7, 10, {St(7, 0), Val(kPouch, 32767)}, 136, {Val(kPouch, 32767)}},
-    {"GoodBoughtAtANegativePrice", 15, CMD_COMBO, 0, 43, kPouch, {Val(kPouch, 0), Val(43, -32768)}, 72,
-     {Val(kPouch, 32767), Loc(43, -1)}},
-    {"RewardIntoAFullPouch", 16, CMD_GIVE, 0, 13, 28, {Val(kPouch, 32767)}, 50, {Val(kPouch, 32767)}},
-    {"GoodSoldIntoAFullPouch", 15, CMD_GIVE, 0, 17, 43, {Val(kPouch, 32767), Val(43, 32767)}, 75, {Val(kPouch, 32767)}},
-    {"GoodSoldFromAnEmptiedPouch", 15, CMD_GIVE, 0, 17, 43, {Val(kPouch, -32768), Val(43, -32768)}, 75,
-     {Val(kPouch, -32768)}},
-    {"BlueChestGoldIntoAFullPouch", 84, CMD_USE_OBJECT, 0, 120, 0, {Val(kPouch, 32767)}, 465, {Val(kPouch, 32767)}},
-    {"CoinGivenFromTheBottomReturnsToTheAltar", 60, CMD_GIVE, 0, 112, 108, {St(112, 1), St(108, kLow)}, 411,
-     {St(108, 7)}},
-    {"KeyFromTheWizardOntoAFullBunch", 16, CMD_USE_OBJECT, 0, 13, 0, {St(19, 1), St(4, kHigh)}, 44, {St(4, kHigh)}},
-    {"GoblinKingEatsAtTheTop", 59, CMD_ACTIONS, 2, 0, 0, {St(110, kHigh)}, MSG_DESCRIBE, {St(110, kHigh)}},
-    {"MoldTurnsFromTheBottom", 43, CMD_ACTIONS, 2, 0, 0, {LS(43, 0), St(86, kLow)}, MSG_DESCRIBE, {St(86, kHigh)}},
-    {"LeverFlipsFromTheBottom", 62, CMD_USE_OBJECT, 0, 132, 0, {St(132, kLow)}, 432, {St(132, kHigh)}},
-    {"WeightPlacedOnAFullScale", 6, CMD_ACTIONS, 1, 0, 0, {St(77, kHigh)}, MSG_DESCRIBE,
-     {St(77, kHigh), MoveTo(LOC_SCALE_WEIGH)}},
-    {"PlateBackToAPlaceBeyondTheLast", 8, CMD_ACTIONS, 8, 0, 0, {St(24, kHigh)}, MSG_DESCRIBE, {MoveTo(kMaxLoc)}},
-    {"PlateBackToAPlaceBeforeTheFirst", 8, CMD_ACTIONS, 8, 0, 0, {St(24, kLow)}, MSG_DESCRIBE, {MoveTo(0)}},
-    {"TunnelTurnedFromAStrangeFacing", 22, CMD_ACTIONS, 2, 0, 0, {LS(22, 6)}, 116, {LS(22, 0)}},
+    {"PurpleMushroomsFadeFromTheBottom", LOC_START, CMD_LOCATION, 0, 0, 0, {St(OBJ_PURPLE_MUSHROOMS, kLow)},
+     MSG_DESCRIBE, {St(OBJ_PURPLE_MUSHROOMS, 0)}},
+    {"FullBagTakesTheArrow", LOC_START, CMD_COMBO, 0, OBJ_ARROW, OBJ_BAG_OF_HOLDING, {St(OBJ_BAG_OF_HOLDING, kHigh)},
+     315, {St(OBJ_BAG_OF_HOLDING, kHigh), Loc(OBJ_ARROW, LOCATION_IN_BAG)}},
+    {"FullBagTakesTheFairy", LOC_DARK_GROVE, CMD_COMBO, 0, OBJ_BOLD_FAIRY, OBJ_BAG_OF_HOLDING,
+     {St(OBJ_BOLD_FAIRY, 1), St(OBJ_BAG_OF_HOLDING, kHigh)}, 349, {St(OBJ_BAG_OF_HOLDING, kHigh)}},
+    {"RatHoleGoldIntoAFullPouch", LOC_SMALL_CORRIDOR, CMD_COMBO, 0, OBJ_RAT_HOLE, OBJ_CHEESE_AND_CRACKERS,
+     {St(OBJ_RAT_HOLE, 0), Val(OBJ_POUCH_OF_GOLD, 32767)}, 136, {Val(OBJ_POUCH_OF_GOLD, 32767)}},
+    {"GoodBoughtAtANegativePrice", LOC_MAGIC_SHOP, CMD_COMBO, 0, OBJ_WAND_OF_HEALING, OBJ_POUCH_OF_GOLD,
+     {Val(OBJ_POUCH_OF_GOLD, 0), Val(OBJ_WAND_OF_HEALING, -32768)}, 72,
+     {Val(OBJ_POUCH_OF_GOLD, 32767), Loc(OBJ_WAND_OF_HEALING, LOCATION_CARRIED)}},
+    {"RewardIntoAFullPouch", LOC_LABORATORY, CMD_GIVE, 0, OBJ_FIRST_RESEARCH_WIZARD, OBJ_GLOWING_MOSS,
+     {Val(OBJ_POUCH_OF_GOLD, 32767)}, 50, {Val(OBJ_POUCH_OF_GOLD, 32767)}},
+    {"GoodSoldIntoAFullPouch", LOC_MAGIC_SHOP, CMD_GIVE, 0, OBJ_SHOP_KEEPER, OBJ_WAND_OF_HEALING,
+     {Val(OBJ_POUCH_OF_GOLD, 32767), Val(OBJ_WAND_OF_HEALING, 32767)}, 75, {Val(OBJ_POUCH_OF_GOLD, 32767)}},
+    {"GoodSoldFromAnEmptiedPouch", LOC_MAGIC_SHOP, CMD_GIVE, 0, OBJ_SHOP_KEEPER, OBJ_WAND_OF_HEALING,
+     {Val(OBJ_POUCH_OF_GOLD, -32768), Val(OBJ_WAND_OF_HEALING, -32768)}, 75, {Val(OBJ_POUCH_OF_GOLD, -32768)}},
+    {"BlueChestGoldIntoAFullPouch", LOC_BLUE_ROOM, CMD_USE_OBJECT, 0, OBJ_BLUE_CHEST, 0,
+     {Val(OBJ_POUCH_OF_GOLD, 32767)}, 465, {Val(OBJ_POUCH_OF_GOLD, 32767)}},
+    {"CoinGivenFromTheBottomReturnsToTheAltar", LOC_CAMPSITE, CMD_GIVE, 0, OBJ_MAD_DWARF, OBJ_COPPER_COINS,
+     {St(OBJ_MAD_DWARF, 1), St(OBJ_COPPER_COINS, kLow)}, 411, {St(OBJ_COPPER_COINS, COINS_ON_ALTAR)}},
+    {"KeyFromTheWizardOntoAFullBunch", LOC_LABORATORY, CMD_USE_OBJECT, 0, OBJ_FIRST_RESEARCH_WIZARD, 0,
+     {St(OBJ_AMULET_OF_CHARM, SWITCHED_ON), St(OBJ_DUNGEON_KEYS, kHigh)}, 44, {St(OBJ_DUNGEON_KEYS, kHigh)}},
+    {"GoblinKingEatsAtTheTop", LOC_GOBLIN_CAVE, CMD_ACTIONS, 2, 0, 0, {St(OBJ_GOBLIN_KING, kHigh)}, MSG_DESCRIBE,
+     {St(OBJ_GOBLIN_KING, kHigh)}},
+    {"MoldTurnsFromTheBottom", LOC_DIRTY_ROOM, CMD_ACTIONS, 2, 0, 0, {LS(LOC_DIRTY_ROOM, 0), St(OBJ_SLIMY_MOLD, kLow)},
+     MSG_DESCRIBE, {St(OBJ_SLIMY_MOLD, kHigh)}},
+    {"LeverFlipsFromTheBottom", LOC_MINE_AREA_33, CMD_USE_OBJECT, 0, OBJ_RED_LEVER, 0, {St(OBJ_RED_LEVER, kLow)}, 432,
+     {St(OBJ_RED_LEVER, kHigh)}},
+    {"WeightPlacedOnAFullScale", LOC_SCALE_PLACE, CMD_ACTIONS, 1, 0, 0, {St(OBJ_SET_OF_WEIGHTS, kHigh)}, MSG_DESCRIBE,
+     {St(OBJ_SET_OF_WEIGHTS, kHigh), MoveTo(LOC_SCALE_WEIGH)}},
+    {"PlateBackToAPlaceBeyondTheLast", LOC_ON_PLATE, CMD_ACTIONS, 8, 0, 0, {St(OBJ_MAGIC_MAP, kHigh)}, MSG_DESCRIBE,
+     {MoveTo(kMaxLoc)}},
+    {"PlateBackToAPlaceBeforeTheFirst", LOC_ON_PLATE, CMD_ACTIONS, 8, 0, 0, {St(OBJ_MAGIC_MAP, kLow)}, MSG_DESCRIBE,
+     {MoveTo(0)}},
+    {"TunnelTurnedFromAStrangeFacing", LOC_TUNNEL_1, CMD_ACTIONS, 2, 0, 0, {LS(LOC_TUNNEL_1, 6)}, 116,
+     {LS(LOC_TUNNEL_1, 0)}},
 };
 
 class ExtremeValueTest : public qvtest::RulesTest, public ::testing::WithParamInterface<Extreme> {};

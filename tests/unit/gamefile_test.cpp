@@ -39,23 +39,23 @@ std::string Unlines(const std::vector<std::string>& lines, const char* end = "\r
 
 // A state unlike the start: a 32-bit State and negative values included.
 void ChangeState() {
-  CurLoc = 61;
+  CurLoc = LOC_MINE_AREA_18;
   Counters = {321, 4, 0, 0, 0, 32767};
-  LocState[20] = 2;
+  LocState[LOC_SMALL_CORRIDOR] = 2;
   LocState[90] = 6;
-  Objects[77].State = 210000;
-  Objects[77].Color = -1;
-  Objects[132].State = -1;
-  Objects[5].Value = -17;
-  Objects[25].Location = LOCATION_IN_BAG;
+  Objects[OBJ_SET_OF_WEIGHTS].State = 210000;
+  Objects[OBJ_SET_OF_WEIGHTS].Color = WEIGHTS_RECOLORED;
+  Objects[OBJ_RED_LEVER].State = -1;
+  Objects[OBJ_POUCH_OF_GOLD].Value = -17;
+  Objects[OBJ_BAG_OF_HOLDING].Location = LOCATION_IN_BAG;
   Objects[150].State = -2147483647 - 1;
   Objects[0].Value = 32767;
-  SafeLoc = 30;
-  SafeCounters[0] = 9;
-  SafeObjects[4].Location = -1;
-  LastLoc = 44;
-  LastLocState[44] = 1;
-  EntryLoc = 61;
+  SafeLoc = LOC_CHASM_NEAR;
+  SafeCounters[COUNTER_MOVES] = 9;
+  SafeObjects[OBJ_DUNGEON_KEYS].Location = LOCATION_CARRIED;
+  LastLoc = LOC_DAMP_ROOM;
+  LastLocState[LOC_DAMP_ROOM] = 1;
+  EntryLoc = LOC_MINE_AREA_18;
   EntryObjects[149].Color = -6;
 }
 
@@ -95,21 +95,21 @@ TEST_F(GameTest, WriteThenReadRestoresEverySavedField) {
   EXPECT_EQ(lines[98 + 5 * 150 + 2], "-2147483648");  // State of object 150
 
   SitText[5][0] = "weights on the scale";
-  PrevLoc = 40;
+  PrevLoc = LOC_WATERFALL;
   Main();
   SitText[5][0] = "weights on the scale";
-  PrevLoc = 40;
-  Objects[12].Index = 3;
+  PrevLoc = LOC_WATERFALL;
+  Objects[OBJ_WAR_MAGE].Index = 3;
   ASSERT_TRUE(ReadGameFile(file));
   EXPECT_EQ(GameFileText(), saved);
-  EXPECT_EQ(Objects[77].State, 210000);
+  EXPECT_EQ(Objects[OBJ_SET_OF_WEIGHTS].State, 210000);
   EXPECT_EQ(Objects[150].State, INT32_MIN);
   // Neither texts, PrevLoc, names, Index nor Order come from the file.
   EXPECT_EQ(SitText[5][0], "weights on the scale");
-  EXPECT_EQ(PrevLoc, 40);
-  EXPECT_EQ(Objects[12].Index, 3);
-  EXPECT_EQ(Objects[5].Name, "Pouch of Gold");
-  EXPECT_EQ(Objects[5].Order, 90);
+  EXPECT_EQ(PrevLoc, LOC_WATERFALL);
+  EXPECT_EQ(Objects[OBJ_WAR_MAGE].Index, 3);
+  EXPECT_EQ(Objects[OBJ_POUCH_OF_GOLD].Name, "Pouch of Gold");
+  EXPECT_EQ(Objects[OBJ_POUCH_OF_GOLD].Order, 90);
 }
 
 TEST_F(GameTest, ReaderAcceptsLineFeedsBlanksAndExtraLines) {
@@ -178,9 +178,9 @@ TEST_F(GameTest, AutoSaveCreatesAMissingDataFolder) {
 }
 
 TEST_F(GameTest, ContinueWithoutAutosaveKeepsTheGameAndWritesNothing) {
-  CurLoc = 14;
+  CurLoc = LOC_WAR_MAGE_ROOM;
   EXPECT_FALSE(LoadAutoSave());
-  EXPECT_EQ(CurLoc, 14);
+  EXPECT_EQ(CurLoc, LOC_WAR_MAGE_ROOM);
   EXPECT_FALSE(std::filesystem::exists(base_ / "Data" / "autosave.dat"));
 }
 
@@ -191,7 +191,7 @@ TEST_F(GameTest, ContinueReadsTheAutosaveWithItsEntryPoint) {
   Main();
   ASSERT_TRUE(LoadAutoSave());
   EXPECT_EQ(GameFileText(), saved);
-  EXPECT_EQ(EntryLoc, 61);
+  EXPECT_EQ(EntryLoc, LOC_MINE_AREA_18);
 }
 
 // The durable replace: a failure at any step keeps the old file and leaves

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "rules/handlers.h"
-#include "tests/unit/rules_fixture.h"
+#include "tests/unit/fixture.h"
 #include "world/numbers.h"
 
 using namespace qv;
@@ -13,7 +13,7 @@ namespace {
 
 using GiveTest = qvtest::RulesTest;
 
-int16_t& Gold() { return Objects[5].Value; }
+int16_t& Gold() { return Objects[OBJ_POUCH_OF_GOLD].Value; }
 
 void Carry(int16_t n, int32_t state = 0) {
   Objects[n].Location = LOCATION_CARRIED;
@@ -32,12 +32,13 @@ void Give(int16_t item, int16_t receiver) {
 
 TEST_F(GiveTest, NothingHappensWithoutBothReceiverAndGift) {
   CurLoc = LOC_MAGIC_SHOP;
-  Carry(21, 1);
-  for (auto [item, receiver] : {std::pair<int16_t, int16_t>{21, 0}, {0, 17}, {0, 0}}) {
+  Carry(OBJ_AMULET_OF_PROTECTION, SWITCHED_ON);
+  for (auto [item, receiver] :
+       {std::pair<int16_t, int16_t>{OBJ_AMULET_OF_PROTECTION, 0}, {0, OBJ_SHOP_KEEPER}, {0, 0}}) {
     Give(item, receiver);
     EXPECT_EQ(MessageNum, 0) << item << " to " << receiver;
   }
-  EXPECT_EQ(Objects[21].Location, LOCATION_CARRIED);
+  EXPECT_EQ(Objects[OBJ_AMULET_OF_PROTECTION].Location, LOCATION_CARRIED);
   EXPECT_EQ(Gold(), 5);
 }
 
@@ -48,10 +49,29 @@ TEST_F(GiveTest, UnknownGiftsAreRefusedTheShopKeeperInHisOwnWords) {
     int16_t item, receiver, message;
   };
   const Case cases[] = {
-      {67, 17, 111},  {18, 17, 111},  {24, 17, 111},  {42, 17, 111}, {53, 17, 111}, {122, 17, 111},
-      {126, 17, 111}, {128, 17, 111}, {130, 17, 111}, {10, 17, 111}, {67, 16, 12},  {5, 16, 12},
-      {21, 16, 12},   {28, 14, 12},   {27, 13, 12},   {10, 7, 12},   {70, 109, 12}, {77, 109, 12},
-      {148, 92, 12},  {108, 92, 12},  {5, 100, 12},   {67, 100, 12}, {10, 147, 12},
+      {OBJ_MAGIC_RING, OBJ_SHOP_KEEPER, 111},
+      {OBJ_MAGIC_PRISM, OBJ_SHOP_KEEPER, 111},
+      {OBJ_MAGIC_MAP, OBJ_SHOP_KEEPER, 111},
+      {OBJ_BLACK_TOWER, OBJ_SHOP_KEEPER, 111},
+      {53, OBJ_SHOP_KEEPER, 111},
+      {OBJ_BLACK_CHEST, OBJ_SHOP_KEEPER, 111},
+      {OBJ_FIRE_LIZARD, OBJ_SHOP_KEEPER, 111},
+      {OBJ_EVIL_WIZARD, OBJ_SHOP_KEEPER, 111},
+      {OBJ_VEIN_OF_GOLD, OBJ_SHOP_KEEPER, 111},
+      {OBJ_CHEESE_AND_CRACKERS, OBJ_SHOP_KEEPER, 111},
+      {OBJ_MAGIC_RING, OBJ_KING, 12},
+      {OBJ_POUCH_OF_GOLD, OBJ_KING, 12},
+      {OBJ_AMULET_OF_PROTECTION, OBJ_KING, 12},
+      {OBJ_GLOWING_MOSS, OBJ_SECOND_RESEARCH_WIZARD, 12},
+      {OBJ_WIZARD_HAND, OBJ_FIRST_RESEARCH_WIZARD, 12},
+      {OBJ_CHEESE_AND_CRACKERS, OBJ_RAT_HOLE, 12},
+      {OBJ_WOODEN_DOOR, OBJ_GOBLIN_GUARDS, 12},
+      {OBJ_SET_OF_WEIGHTS, OBJ_GOBLIN_GUARDS, 12},
+      {OBJ_BIRD_CAGE, OBJ_ELVES, 12},
+      {OBJ_COPPER_COINS, OBJ_ELVES, 12},
+      {OBJ_POUCH_OF_GOLD, OBJ_GIANTS, 12},
+      {OBJ_MAGIC_RING, OBJ_GIANTS, 12},
+      {OBJ_CHEESE_AND_CRACKERS, OBJ_OLD_ELF, 12},
   };
   for (Case c : cases) {
     Carry(c.item, 1);
@@ -65,13 +85,12 @@ TEST_F(GiveTest, UnknownGiftsAreRefusedTheShopKeeperInHisOwnWords) {
 
 // ---- the shop ----
 
-constexpr int16_t kGoods[] = {19, 20, 21, 22, 23, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 123, 124, 125, 129};
-
 TEST_F(GiveTest, EveryGoodSellsForItsFullPrice) {
   CurLoc = LOC_MAGIC_SHOP;
   Gold() = 7;
   int expected = 7;
-  for (int16_t good : kGoods) {
+  for (int16_t good = 0; good <= MaxObj; ++good) {
+    if (!IsShopGood(good)) continue;
     SCOPED_TRACE(good);
     ObjectRec& o = Objects[good];
     o.Portability = 1;
@@ -79,7 +98,7 @@ TEST_F(GiveTest, EveryGoodSellsForItsFullPrice) {
     const int16_t color = o.Color;
     Carry(good, 1);  // switched on or worn
     expected += o.Value;
-    Give(good, 17);
+    Give(good, OBJ_SHOP_KEEPER);
     EXPECT_EQ(MessageNum, 75);
     EXPECT_EQ(Gold(), expected);
     EXPECT_EQ(o.Location, LOC_MAGIC_SHOP);
@@ -91,20 +110,20 @@ TEST_F(GiveTest, EveryGoodSellsForItsFullPrice) {
 }
 
 TEST_F(GiveTest, TheLastWandCanBeSoldAndSoldEvenOutsideTheShop) {
-  CurLoc = 38;
+  CurLoc = LOC_WOODS_NEAR_LAKE;
   // every other wand lies in the shop, as at the start
-  Objects[52].Location = LOCATION_CARRIED;  // the Wand of Death, never in the shop before
-  Give(52, 17);
+  Objects[OBJ_WAND_OF_DEATH].Location = LOCATION_CARRIED;  // never in the shop before
+  Give(OBJ_WAND_OF_DEATH, OBJ_SHOP_KEEPER);
   EXPECT_EQ(MessageNum, 75);
-  EXPECT_EQ(Objects[52].Location, LOC_MAGIC_SHOP);
+  EXPECT_EQ(Objects[OBJ_WAND_OF_DEATH].Location, LOC_MAGIC_SHOP);
   EXPECT_EQ(Gold(), 105);
-  EXPECT_EQ(CurLoc, 38);
+  EXPECT_EQ(CurLoc, LOC_WOODS_NEAR_LAKE);
 }
 
 TEST_F(GiveTest, ThePouchIsNoGiftForTheShopKeeper) {
-  Give(5, 17);
+  Give(OBJ_POUCH_OF_GOLD, OBJ_SHOP_KEEPER);
   EXPECT_EQ(MessageNum, 71);
-  EXPECT_EQ(Objects[5].Location, LOCATION_CARRIED);
+  EXPECT_EQ(Objects[OBJ_POUCH_OF_GOLD].Location, LOCATION_CARRIED);
   EXPECT_EQ(Gold(), 5);
 }
 
@@ -123,7 +142,7 @@ void PrintTo(const GiveCase& c, std::ostream* os) { *os << c.name; }
 
 class GiveRuleTest : public GiveTest, public testing::WithParamInterface<GiveCase> {};
 
-constexpr int16_t kHere = 40;  // where the tests stand unless the rule moves them
+constexpr int16_t kHere = LOC_WATERFALL;  // where the tests stand unless the rule moves them
 
 TEST_P(GiveRuleTest, CasesInOrder) {
   const GiveCase& c = GetParam();
@@ -141,132 +160,216 @@ void Unchanged() { GoldIs(5); }
 
 const GiveCase kGiveCases[] = {
     // The castle.
-    {"pouch to the guards", [] {}, 5, 1, 14, kHere, Unchanged},
-    {"pouch to the royal guards", [] {}, 5, 56, 14, kHere, Unchanged},
-    {"moss to the first wizard", [] { Carry(28); }, 28, 13, 50, kHere,
+    {"pouch to the guards", [] {}, OBJ_POUCH_OF_GOLD, OBJ_GUARDS, 14, kHere, Unchanged},
+    {"pouch to the royal guards", [] {}, OBJ_POUCH_OF_GOLD, OBJ_ROYAL_GUARDS, 14, kHere, Unchanged},
+    {"moss to the first wizard", [] { Carry(OBJ_GLOWING_MOSS); }, OBJ_GLOWING_MOSS, OBJ_FIRST_RESEARCH_WIZARD, 50,
+     kHere,
      [] {
        GoldIs(15);
-       EXPECT_EQ(Objects[28].Location, 0);
-       EXPECT_EQ(Objects[13].State, 2);
+       EXPECT_EQ(Objects[OBJ_GLOWING_MOSS].Location, 0);
+       EXPECT_EQ(Objects[OBJ_FIRST_RESEARCH_WIZARD].State, 2);
      }},
-    {"hand to the second wizard", [] { Carry(27, 2); }, 27, 14, 51, kHere,
+    {"hand to the second wizard", [] { Carry(OBJ_WIZARD_HAND, HAND_BRASS_KEY); }, OBJ_WIZARD_HAND,
+     OBJ_SECOND_RESEARCH_WIZARD, 51, kHere,
      [] {
        GoldIs(30);
-       EXPECT_EQ(Objects[27].Location, 0);
-       EXPECT_EQ(Objects[14].State, 2);
+       EXPECT_EQ(Objects[OBJ_WIZARD_HAND].Location, 0);
+       EXPECT_EQ(Objects[OBJ_SECOND_RESEARCH_WIZARD].State, 2);
      }},
-    {"charged prism to the third wizard", [] { Carry(18, 1); }, 18, 15, 52, kHere,
+    {"charged prism to the third wizard", [] { Carry(OBJ_MAGIC_PRISM, 1); }, OBJ_MAGIC_PRISM, OBJ_THIRD_RESEARCH_WIZARD,
+     52, kHere,
      [] {
        GoldIs(30);
-       EXPECT_EQ(Objects[18].Location, 0);
-       EXPECT_EQ(Objects[15].State, 2);
+       EXPECT_EQ(Objects[OBJ_MAGIC_PRISM].Location, 0);
+       EXPECT_EQ(Objects[OBJ_THIRD_RESEARCH_WIZARD].State, 2);
      }},
-    {"empty prism to the third wizard", [] { Carry(18, 0); }, 18, 15, 12, kHere,
+    {"empty prism to the third wizard", [] { Carry(OBJ_MAGIC_PRISM, 0); }, OBJ_MAGIC_PRISM, OBJ_THIRD_RESEARCH_WIZARD,
+     12, kHere,
      [] {
        Unchanged();
-       EXPECT_EQ(Objects[18].Location, LOCATION_CARRIED);
-       EXPECT_EQ(Objects[15].State, 0);
+       EXPECT_EQ(Objects[OBJ_MAGIC_PRISM].Location, LOCATION_CARRIED);
+       EXPECT_EQ(Objects[OBJ_THIRD_RESEARCH_WIZARD].State, 0);
      }},
-    {"coated ring to the first wizard", [] { Carry(67, 0); }, 67, 13, 417, kHere,
-     [] { EXPECT_EQ(Objects[67].State, 0); }},
-    {"coated ring to the second wizard", [] { Carry(67, 0); }, 67, 14, 417, kHere, [] {}},
-    {"coated ring to the third wizard", [] { Carry(67, 0); }, 67, 15, 417, kHere, [] {}},
-    {"clean ring to the first wizard", [] { Carry(67, 3); }, 67, 13, 416, kHere,
-     [] { EXPECT_EQ(Objects[67].State, 3); }},
-    {"worn ring to the second wizard", [] { Carry(67, 2); }, 67, 14, 416, kHere,
-     [] { EXPECT_EQ(Objects[67].State, 2); }},
-    {"known ring to the third wizard", [] { Carry(67, 1); }, 67, 15, 416, kHere, [] {}},
-    {"loathed object to the king", [] { Carry(55, 1); }, 55, 16, 69, LOC_END_OF_GAME,
-     [] { EXPECT_EQ(Objects[55].Location, 0); }},
-    {"loved object to the king", [] { Carry(55, 0); }, 55, 16, 68, LOC_DEATH,
-     [] { EXPECT_EQ(Objects[55].Location, LOCATION_CARRIED); }},
-    {"object in neither mood to the king", [] { Carry(55, 2); }, 55, 16, 0, kHere,
-     [] { EXPECT_EQ(Objects[55].Location, LOCATION_CARRIED); }},
+    {"coated ring to the first wizard", [] { Carry(OBJ_MAGIC_RING, RING_COATED); }, OBJ_MAGIC_RING,
+     OBJ_FIRST_RESEARCH_WIZARD, 417, kHere, [] { EXPECT_EQ(Objects[OBJ_MAGIC_RING].State, RING_COATED); }},
+    {"coated ring to the second wizard", [] { Carry(OBJ_MAGIC_RING, RING_COATED); }, OBJ_MAGIC_RING,
+     OBJ_SECOND_RESEARCH_WIZARD, 417, kHere, [] {}},
+    {"coated ring to the third wizard", [] { Carry(OBJ_MAGIC_RING, RING_COATED); }, OBJ_MAGIC_RING,
+     OBJ_THIRD_RESEARCH_WIZARD, 417, kHere, [] {}},
+    {"clean ring to the first wizard", [] { Carry(OBJ_MAGIC_RING, RING_MELTED); }, OBJ_MAGIC_RING,
+     OBJ_FIRST_RESEARCH_WIZARD, 416, kHere, [] { EXPECT_EQ(Objects[OBJ_MAGIC_RING].State, RING_MELTED); }},
+    {"worn ring to the second wizard", [] { Carry(OBJ_MAGIC_RING, RING_WORN); }, OBJ_MAGIC_RING,
+     OBJ_SECOND_RESEARCH_WIZARD, 416, kHere, [] { EXPECT_EQ(Objects[OBJ_MAGIC_RING].State, RING_WORN); }},
+    {"known ring to the third wizard", [] { Carry(OBJ_MAGIC_RING, RING_KNOWN); }, OBJ_MAGIC_RING,
+     OBJ_THIRD_RESEARCH_WIZARD, 416, kHere, [] {}},
+    {"loathed object to the king", [] { Carry(OBJ_SHIMMERING_OBJECT, 1); }, OBJ_SHIMMERING_OBJECT, OBJ_KING, 69,
+     LOC_END_OF_GAME, [] { EXPECT_EQ(Objects[OBJ_SHIMMERING_OBJECT].Location, 0); }},
+    {"loved object to the king", [] { Carry(OBJ_SHIMMERING_OBJECT, 0); }, OBJ_SHIMMERING_OBJECT, OBJ_KING, 68,
+     LOC_DEATH, [] { EXPECT_EQ(Objects[OBJ_SHIMMERING_OBJECT].Location, LOCATION_CARRIED); }},
+    {"object in neither mood to the king", [] { Carry(OBJ_SHIMMERING_OBJECT, 2); }, OBJ_SHIMMERING_OBJECT, OBJ_KING, 0,
+     kHere, [] { EXPECT_EQ(Objects[OBJ_SHIMMERING_OBJECT].Location, LOCATION_CARRIED); }},
 
     // The Plovers, the Elves and the Giants.
-    {"cheese to the plovers", [] { Carry(10); }, 10, 83, 307, kHere,
+    {"cheese to the plovers", [] { Carry(OBJ_CHEESE_AND_CRACKERS); }, OBJ_CHEESE_AND_CRACKERS, OBJ_FLOCK_OF_PLOVERS,
+     307, kHere,
      [] {
-       EXPECT_EQ(Objects[83].State, 1);
-       EXPECT_EQ(Objects[10].Location, 0);
+       EXPECT_EQ(Objects[OBJ_FLOCK_OF_PLOVERS].State, 1);
+       EXPECT_EQ(Objects[OBJ_CHEESE_AND_CRACKERS].Location, 0);
      }},
-    {"worn ring to the elves", [] { Carry(67, 2); }, 67, 92, 321, kHere, [] { EXPECT_EQ(Objects[67].State, 1); }},
-    {"clean ring to the elves", [] { Carry(67, 3); }, 67, 92, 321, kHere, [] { EXPECT_EQ(Objects[67].State, 1); }},
-    {"coated ring to the elves", [] { Carry(67, 0); }, 67, 92, 12, kHere, [] { EXPECT_EQ(Objects[67].State, 0); }},
-    {"clean ring to the old elf", [] { Carry(67, 3); }, 67, 147, 540, kHere,
-     [] { EXPECT_EQ(Objects[67].State, 3); }},
-    {"coated ring to the old elf", [] { Carry(67, 0); }, 67, 147, 12, kHere, [] {}},
-    {"caged plover to the old elf", [] { Carry(148, 2); }, 148, 147, 536, kHere,
+    {"worn ring to the elves", [] { Carry(OBJ_MAGIC_RING, RING_WORN); }, OBJ_MAGIC_RING, OBJ_ELVES, 321, kHere,
+     [] { EXPECT_EQ(Objects[OBJ_MAGIC_RING].State, RING_KNOWN); }},
+    {"clean ring to the elves", [] { Carry(OBJ_MAGIC_RING, RING_MELTED); }, OBJ_MAGIC_RING, OBJ_ELVES, 321, kHere,
+     [] { EXPECT_EQ(Objects[OBJ_MAGIC_RING].State, RING_KNOWN); }},
+    {"coated ring to the elves", [] { Carry(OBJ_MAGIC_RING, RING_COATED); }, OBJ_MAGIC_RING, OBJ_ELVES, 12, kHere,
+     [] { EXPECT_EQ(Objects[OBJ_MAGIC_RING].State, RING_COATED); }},
+    {"clean ring to the old elf", [] { Carry(OBJ_MAGIC_RING, RING_MELTED); }, OBJ_MAGIC_RING, OBJ_OLD_ELF, 540, kHere,
+     [] { EXPECT_EQ(Objects[OBJ_MAGIC_RING].State, RING_MELTED); }},
+    {"coated ring to the old elf", [] { Carry(OBJ_MAGIC_RING, RING_COATED); }, OBJ_MAGIC_RING, OBJ_OLD_ELF, 12, kHere,
+     [] {}},
+    {"caged plover to the old elf", [] { Carry(OBJ_BIRD_CAGE, BIRD_CAGE_PLOVER); }, OBJ_BIRD_CAGE, OBJ_OLD_ELF, 536,
+     kHere,
      [] {
-       EXPECT_EQ(Objects[147].State, 1);
-       EXPECT_EQ(Objects[148].Location, 0);
-       EXPECT_EQ(Objects[82].Location, LOCATION_CARRIED);
+       EXPECT_EQ(Objects[OBJ_OLD_ELF].State, 1);
+       EXPECT_EQ(Objects[OBJ_BIRD_CAGE].Location, 0);
+       EXPECT_EQ(Objects[OBJ_MAGIC_FLUTE].Location, LOCATION_CARRIED);
      }},
-    {"caged egg to the old elf", [] { Carry(148, 1); }, 148, 147, 12, kHere,
+    {"caged egg to the old elf", [] { Carry(OBJ_BIRD_CAGE, BIRD_CAGE_EGG); }, OBJ_BIRD_CAGE, OBJ_OLD_ELF, 12, kHere,
      [] {
-       EXPECT_EQ(Objects[147].State, 0);
-       EXPECT_EQ(Objects[148].Location, LOCATION_CARRIED);
-       EXPECT_EQ(Objects[82].Location, 0);
+       EXPECT_EQ(Objects[OBJ_OLD_ELF].State, 0);
+       EXPECT_EQ(Objects[OBJ_BIRD_CAGE].Location, LOCATION_CARRIED);
+       EXPECT_EQ(Objects[OBJ_MAGIC_FLUTE].Location, 0);
      }},
-    {"whole bone to the giants", [] { Carry(142, 0); }, 142, 100, 389, kHere,
+    {"whole bone to the giants", [] { Carry(OBJ_SMALL_BONE, 0); }, OBJ_SMALL_BONE, OBJ_GIANTS, 389, kHere,
      [] {
-       EXPECT_EQ(Objects[142].Location, 56);
-       EXPECT_EQ(Objects[142].State, 1);
+       EXPECT_EQ(Objects[OBJ_SMALL_BONE].Location, LOC_DESERT_VALLEY);
+       EXPECT_EQ(Objects[OBJ_SMALL_BONE].State, 1);
      }},
-    {"broken bone to the giants", [] { Carry(142, 1); }, 142, 100, 12, kHere,
-     [] { EXPECT_EQ(Objects[142].Location, LOCATION_CARRIED); }},
-    {"whole bone to the giants unseen", [] { Carry(142, 0); Objects[67].State = 2; }, 142, 100, 450, kHere,
+    {"broken bone to the giants", [] { Carry(OBJ_SMALL_BONE, 1); }, OBJ_SMALL_BONE, OBJ_GIANTS, 12, kHere,
+     [] { EXPECT_EQ(Objects[OBJ_SMALL_BONE].Location, LOCATION_CARRIED); }},
+    {"whole bone to the giants unseen",
      [] {
-       EXPECT_EQ(Objects[142].Location, LOCATION_CARRIED);
-       EXPECT_EQ(Objects[142].State, 0);
+       Carry(OBJ_SMALL_BONE, 0);
+       Objects[OBJ_MAGIC_RING].State = RING_WORN;
+     },
+     OBJ_SMALL_BONE, OBJ_GIANTS, 450, kHere,
+     [] {
+       EXPECT_EQ(Objects[OBJ_SMALL_BONE].Location, LOCATION_CARRIED);
+       EXPECT_EQ(Objects[OBJ_SMALL_BONE].State, 0);
      }},
-    {"broken bone to the giants unseen", [] { Carry(142, 1); Objects[67].State = 2; }, 142, 100, 450, kHere, [] {}},
-    {"bone to the giants with the ring not worn", [] { Carry(142, 0); Objects[67].State = 1; }, 142, 100, 389,
-     kHere, [] {}},
+    {"broken bone to the giants unseen",
+     [] {
+       Carry(OBJ_SMALL_BONE, 1);
+       Objects[OBJ_MAGIC_RING].State = RING_WORN;
+     },
+     OBJ_SMALL_BONE, OBJ_GIANTS, 450, kHere, [] {}},
+    {"bone to the giants with the ring not worn",
+     [] {
+       Carry(OBJ_SMALL_BONE, 0);
+       Objects[OBJ_MAGIC_RING].State = RING_KNOWN;
+     },
+     OBJ_SMALL_BONE, OBJ_GIANTS, 389, kHere, [] {}},
 
     // The Goblin Cave.
-    {"cure to the guards of the poisoned king", [] { Carry(72); Objects[110].State = 4; }, 72, 109, 368, kHere,
-     [] { EXPECT_EQ(Objects[109].State, 1); }},
-    {"other mushrooms for the poisoned king", [] { Carry(73); Objects[110].State = 4; }, 73, 109, 368, kHere,
-     [] { EXPECT_EQ(Objects[109].State, 0); }},
-    {"red mushrooms for the empty bowl", [] { Carry(71); Objects[110].State = 6; }, 71, 109, 12, kHere,
-     [] { EXPECT_EQ(Objects[110].State, 6); }},
-    {"cure for the empty bowl", [] { Carry(72); Objects[110].State = 6; }, 72, 109, 12, kHere,
-     [] { EXPECT_EQ(Objects[109].State, 0); }},
-    {"orange mushrooms for the empty bowl",
-     [] { Carry(76); Objects[110].State = 6; Objects[111].State = 2; }, 76, 109, 514, 56,
+    {"cure to the guards of the poisoned king",
      [] {
-       EXPECT_EQ(Objects[110].State, 0);
-       EXPECT_EQ(Objects[111].State, 0);
-       EXPECT_EQ(Objects[76].Location, 55);
+       Carry(OBJ_HIVE_MUSHROOMS);
+       Objects[OBJ_GOBLIN_KING].State = KING_POISONED;
+     },
+     OBJ_HIVE_MUSHROOMS, OBJ_GOBLIN_GUARDS, 368, kHere, [] { EXPECT_EQ(Objects[OBJ_GOBLIN_GUARDS].State, 1); }},
+    {"other mushrooms for the poisoned king",
+     [] {
+       Carry(OBJ_YELLOW_MUSHROOMS);
+       Objects[OBJ_GOBLIN_KING].State = KING_POISONED;
+     },
+     OBJ_YELLOW_MUSHROOMS, OBJ_GOBLIN_GUARDS, 368, kHere, [] { EXPECT_EQ(Objects[OBJ_GOBLIN_GUARDS].State, 0); }},
+    {"red mushrooms for the empty bowl",
+     [] {
+       Carry(OBJ_RED_MUSHROOMS);
+       Objects[OBJ_GOBLIN_KING].State = KING_BOWL_EMPTY;
+     },
+     OBJ_RED_MUSHROOMS, OBJ_GOBLIN_GUARDS, 12, kHere,
+     [] { EXPECT_EQ(Objects[OBJ_GOBLIN_KING].State, KING_BOWL_EMPTY); }},
+    {"cure for the empty bowl",
+     [] {
+       Carry(OBJ_HIVE_MUSHROOMS);
+       Objects[OBJ_GOBLIN_KING].State = KING_BOWL_EMPTY;
+     },
+     OBJ_HIVE_MUSHROOMS, OBJ_GOBLIN_GUARDS, 12, kHere, [] { EXPECT_EQ(Objects[OBJ_GOBLIN_GUARDS].State, 0); }},
+    {"orange mushrooms for the empty bowl",
+     [] {
+       Carry(OBJ_ORANGE_MUSHROOMS);
+       Objects[OBJ_GOBLIN_KING].State = KING_BOWL_EMPTY;
+       Objects[OBJ_BOWL_OF_MUSHROOMS].State = BOWL_EMPTY;
+     },
+     OBJ_ORANGE_MUSHROOMS, OBJ_GOBLIN_GUARDS, 514, LOC_DESERT_VALLEY,
+     [] {
+       EXPECT_EQ(Objects[OBJ_GOBLIN_KING].State, 0);
+       EXPECT_EQ(Objects[OBJ_BOWL_OF_MUSHROOMS].State, BOWL_FULL);
+       EXPECT_EQ(Objects[OBJ_ORANGE_MUSHROOMS].Location, LOC_DARK_GROVE);
      }},
     {"orange mushrooms recoloured for the empty bowl",
-     [] { Carry(76); Objects[76].Color = 2; Objects[110].State = 6; }, 76, 109, 12, kHere,
-     [] { EXPECT_EQ(Objects[76].Location, LOCATION_CARRIED); }},
-    {"blue mushrooms made orange for the empty bowl",
-     [] { Carry(75); Objects[75].Color = -3; Objects[110].State = 6; }, 75, 109, 515, LOC_DEATH,
      [] {
-       EXPECT_EQ(Objects[110].State, 6);
-       EXPECT_EQ(Objects[75].Location, LOCATION_CARRIED);
+       Carry(OBJ_ORANGE_MUSHROOMS);
+       Objects[OBJ_ORANGE_MUSHROOMS].Color = 2;
+       Objects[OBJ_GOBLIN_KING].State = KING_BOWL_EMPTY;
+     },
+     OBJ_ORANGE_MUSHROOMS, OBJ_GOBLIN_GUARDS, 12, kHere,
+     [] { EXPECT_EQ(Objects[OBJ_ORANGE_MUSHROOMS].Location, LOCATION_CARRIED); }},
+    {"blue mushrooms made orange for the empty bowl",
+     [] {
+       Carry(OBJ_BLUE_MUSHROOMS);
+       Objects[OBJ_BLUE_MUSHROOMS].Color = -3;
+       Objects[OBJ_GOBLIN_KING].State = KING_BOWL_EMPTY;
+     },
+     OBJ_BLUE_MUSHROOMS, OBJ_GOBLIN_GUARDS, 515, LOC_DEATH,
+     [] {
+       EXPECT_EQ(Objects[OBJ_GOBLIN_KING].State, KING_BOWL_EMPTY);
+       EXPECT_EQ(Objects[OBJ_BLUE_MUSHROOMS].Location, LOCATION_CARRIED);
      }},
-    {"blue mushrooms for the empty bowl", [] { Carry(75); Objects[110].State = 6; }, 75, 109, 12, kHere, [] {}},
-    {"orange mushrooms for the poisoned king", [] { Carry(76); Objects[110].State = 4; }, 76, 109, 368, kHere,
-     [] { EXPECT_EQ(Objects[76].Location, LOCATION_CARRIED); }},
-    {"cure at another stage", [] { Carry(72); Objects[110].State = 5; }, 72, 109, 12, kHere,
-     [] { EXPECT_EQ(Objects[109].State, 0); }},
-    {"orange mushrooms at another stage", [] { Carry(76); Objects[110].State = 3; }, 76, 109, 12, kHere,
-     [] { EXPECT_EQ(Objects[76].Location, LOCATION_CARRIED); }},
+    {"blue mushrooms for the empty bowl",
+     [] {
+       Carry(OBJ_BLUE_MUSHROOMS);
+       Objects[OBJ_GOBLIN_KING].State = KING_BOWL_EMPTY;
+     },
+     OBJ_BLUE_MUSHROOMS, OBJ_GOBLIN_GUARDS, 12, kHere, [] {}},
+    {"orange mushrooms for the poisoned king",
+     [] {
+       Carry(OBJ_ORANGE_MUSHROOMS);
+       Objects[OBJ_GOBLIN_KING].State = KING_POISONED;
+     },
+     OBJ_ORANGE_MUSHROOMS, OBJ_GOBLIN_GUARDS, 368, kHere,
+     [] { EXPECT_EQ(Objects[OBJ_ORANGE_MUSHROOMS].Location, LOCATION_CARRIED); }},
+    {"cure at another stage",
+     [] {
+       Carry(OBJ_HIVE_MUSHROOMS);
+       Objects[OBJ_GOBLIN_KING].State = 5;
+     },
+     OBJ_HIVE_MUSHROOMS, OBJ_GOBLIN_GUARDS, 12, kHere, [] { EXPECT_EQ(Objects[OBJ_GOBLIN_GUARDS].State, 0); }},
+    {"orange mushrooms at another stage",
+     [] {
+       Carry(OBJ_ORANGE_MUSHROOMS);
+       Objects[OBJ_GOBLIN_KING].State = 3;
+     },
+     OBJ_ORANGE_MUSHROOMS, OBJ_GOBLIN_GUARDS, 12, kHere,
+     [] { EXPECT_EQ(Objects[OBJ_ORANGE_MUSHROOMS].Location, LOCATION_CARRIED); }},
 
     // The Mad Dwarf's refusals.
-    {"pouch to the hostile dwarf", [] {}, 5, 112, 408, kHere, Unchanged},
-    {"pouch to the willing dwarf", [] { Objects[112].State = 1; }, 5, 112, 415, kHere, Unchanged},
-    {"pouch to the dwarf in another mood", [] { Objects[112].State = 2; }, 5, 112, 0, kHere, Unchanged},
-    {"coins to the hostile dwarf", [] { Carry(108, 3); }, 108, 112, 408, kHere,
+    {"pouch to the hostile dwarf", [] {}, OBJ_POUCH_OF_GOLD, OBJ_MAD_DWARF, 408, kHere, Unchanged},
+    {"pouch to the willing dwarf", [] { Objects[OBJ_MAD_DWARF].State = 1; }, OBJ_POUCH_OF_GOLD, OBJ_MAD_DWARF, 415,
+     kHere, Unchanged},
+    {"pouch to the dwarf in another mood", [] { Objects[OBJ_MAD_DWARF].State = 2; }, OBJ_POUCH_OF_GOLD, OBJ_MAD_DWARF,
+     0, kHere, Unchanged},
+    {"coins to the hostile dwarf", [] { Carry(OBJ_COPPER_COINS, 3); }, OBJ_COPPER_COINS, OBJ_MAD_DWARF, 408, kHere,
      [] {
-       EXPECT_EQ(Objects[108].State, 3);
-       EXPECT_EQ(Objects[77].Location, 0);
+       EXPECT_EQ(Objects[OBJ_COPPER_COINS].State, 3);
+       EXPECT_EQ(Objects[OBJ_SET_OF_WEIGHTS].Location, 0);
      }},
-    {"coins to the dwarf in another mood", [] { Carry(108, 3); Objects[112].State = 2; }, 108, 112, 0, kHere,
-     [] { EXPECT_EQ(Objects[108].State, 3); }},
+    {"coins to the dwarf in another mood",
+     [] {
+       Carry(OBJ_COPPER_COINS, 3);
+       Objects[OBJ_MAD_DWARF].State = 2;
+     },
+     OBJ_COPPER_COINS, OBJ_MAD_DWARF, 0, kHere, [] { EXPECT_EQ(Objects[OBJ_COPPER_COINS].State, 3); }},
 };
 
 std::string CaseName(const testing::TestParamInfo<GiveCase>& param) {
@@ -294,33 +397,33 @@ TEST_F(GiveTest, ACoinStartsAGameWithTheWeightsWhereverTheyAre) {
   for (Case c : cases) {
     SCOPED_TRACE(c.weightsAt);
     CurLoc = LOC_CAMPSITE;
-    Objects[112].State = 1;
-    Carry(108, 4);
+    Objects[OBJ_MAD_DWARF].State = 1;
+    Carry(OBJ_COPPER_COINS, 4);
     ObjectRec& weights = Objects[OBJ_SET_OF_WEIGHTS];
     weights.Location = c.weightsAt;
     weights.Color = c.color;
     weights.State = 146150;
-    Give(108, 112);
+    Give(OBJ_COPPER_COINS, OBJ_MAD_DWARF);
     EXPECT_EQ(MessageNum, c.message);
-    EXPECT_EQ(CurLoc, 7);
-    EXPECT_EQ(Objects[108].State, 3);
-    EXPECT_EQ(Objects[108].Location, LOCATION_CARRIED);
+    EXPECT_EQ(CurLoc, LOC_SCALE_START);
+    EXPECT_EQ(Objects[OBJ_COPPER_COINS].State, 3);
+    EXPECT_EQ(Objects[OBJ_COPPER_COINS].Location, LOCATION_CARRIED);
     EXPECT_EQ(weights.Location, LOCATION_CARRIED);
     EXPECT_EQ(weights.Color, c.colorAfter);
     EXPECT_EQ(weights.State, 146150);
-    EXPECT_EQ(Objects[112].State, 1);
+    EXPECT_EQ(Objects[OBJ_MAD_DWARF].State, 1);
   }
 }
 
 TEST_F(GiveTest, TheLastCoinIsSpentLikeAnyOther) {
   CurLoc = LOC_CAMPSITE;
-  Objects[112].State = 1;
-  Carry(108, 1);
+  Objects[OBJ_MAD_DWARF].State = 1;
+  Carry(OBJ_COPPER_COINS, 1);
   Objects[OBJ_SET_OF_WEIGHTS].Location = LOC_CAMPSITE;
-  Give(108, 112);
+  Give(OBJ_COPPER_COINS, OBJ_MAD_DWARF);
   EXPECT_EQ(MessageNum, 412);
-  EXPECT_EQ(Objects[108].State, 0);
-  EXPECT_EQ(Objects[108].Location, LOCATION_CARRIED);  // the end-of-turn update removes it
+  EXPECT_EQ(Objects[OBJ_COPPER_COINS].State, 0);
+  EXPECT_EQ(Objects[OBJ_COPPER_COINS].Location, LOCATION_CARRIED);  // the end-of-turn update removes it
 }
 
 }  // namespace

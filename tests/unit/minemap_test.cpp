@@ -2,7 +2,7 @@
 
 #include "minemap/model.h"
 #include "rules/handlers.h"
-#include "tests/unit/rules_fixture.h"
+#include "tests/unit/fixture.h"
 
 using namespace qv;
 
@@ -93,16 +93,13 @@ TEST_F(MapTest, TunnelPicturesFollowTheirLever) {
 // every setting of the eight levers.
 TEST_F(MapTest, OpenPictureExactlyWhenTheMoveSucceeds) {
   for (int bits = 0; bits < 256; ++bits) {
-    for (int16_t k = 0; k < 8; ++k) Objects[132 + k].State = (bits >> k) & 1 ? -1 : 1;
+    for (int16_t k = 0; k < 8; ++k) Objects[OBJ_RED_LEVER + k].State = (bits >> k) & 1 ? -1 : 1;
     for (const TunnelCell& c : kTunnelCells) {
       const Tunnel& t = *TunnelAt(c.cell);
       const PictureFamily f = TunnelPicture(c.cell)->family;
       const bool drawnOpen = f == PictureFamily::HTO || f == PictureFamily::VTO;
       for (auto [from, to] : {std::pair{t.AreaA, t.AreaB}, std::pair{t.AreaB, t.AreaA}}) {
-        CurLoc = from;
-        SelectedAction = static_cast<int16_t>(MoveCode(from, to) % 100);
-        MessageNum = 0;
-        DoLocationAction();
+        Act(from, static_cast<int16_t>(MoveCode(from, to) % 100));
         EXPECT_EQ(CurLoc == to, drawnOpen) << "levers " << bits << " cell " << c.cell << " from " << from;
       }
     }
@@ -120,13 +117,13 @@ class MapClickTest : public qvtest::RulesTest, public ::testing::WithParamInterf
 TEST_P(MapClickTest, NeighboursOnlyRunATurn) {
   const Click& c = GetParam();
   CurLoc = c.at;
-  const int16_t moves = Counters[0];
+  const int16_t moves = Counters[COUNTER_MOVES];
   MakeMove(c.cell);
   if (c.row == 0) {
     EXPECT_EQ(screen_.refreshes + screen_.listRebuilds, 0);
     EXPECT_EQ(CurLoc, c.at);
     EXPECT_EQ(CommandCode, 0);
-    EXPECT_EQ(Counters[0], moves);
+    EXPECT_EQ(Counters[COUNTER_MOVES], moves);
   } else {
     const int16_t to = GRN(GetCol(c.cell), GetRow(c.cell));
     EXPECT_EQ(CommandCode, CMD_ACTIONS);
@@ -144,12 +141,12 @@ INSTANTIATE_TEST_SUITE_P(MineMap, MapClickTest,
                                            Click{LOC_DEATH, 43, 0}));
 
 TEST_F(MapTest, BlockedNeighbourRunsARefusedTurn) {
-  CurLoc = 63;
+  CurLoc = LOC_MINE_AREA_45;
   MakeMove(1);
   EXPECT_EQ(MessageNum, 433);
-  EXPECT_EQ(CurLoc, 63);
+  EXPECT_EQ(CurLoc, LOC_MINE_AREA_45);
   EXPECT_EQ(screen_.refreshes, 1);
-  EXPECT_EQ(Counters[0], 1);
+  EXPECT_EQ(Counters[COUNTER_MOVES], 1);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(GameTest, NewGameRestoresEveryObject) {
     ObjectRec& o = Objects[n];
     o.Portability = 1;
     o.State = 99999;
-    o.Location = -2;
+    o.Location = LOCATION_IN_BAG;
     o.Index = static_cast<int16_t>(n + 1);
     o.Value = 7;
     o.Color = -6;
@@ -82,11 +82,11 @@ TEST_F(GameTest, WandsStartInTheShopExceptTheWizardsOwn) {
     EXPECT_NE(Objects[n].Color, 0);
   }
   // Out of play until found, but already priced and coloured.
-  EXPECT_EQ(Objects[52].Name, "Wand");
-  EXPECT_EQ(Objects[52].Location, 0);
-  EXPECT_EQ(Objects[52].Portability, 1);
-  EXPECT_EQ(Objects[52].Value, 100);
-  EXPECT_EQ(Objects[52].Color, -2);
+  EXPECT_EQ(Objects[OBJ_WAND_OF_DEATH].Name, "Wand");
+  EXPECT_EQ(Objects[OBJ_WAND_OF_DEATH].Location, 0);
+  EXPECT_EQ(Objects[OBJ_WAND_OF_DEATH].Portability, 1);
+  EXPECT_EQ(Objects[OBJ_WAND_OF_DEATH].Value, 100);
+  EXPECT_EQ(Objects[OBJ_WAND_OF_DEATH].Color, -2);
 }
 
 TEST_F(GameTest, SpotRowsHoldTheirStartValues) {
@@ -126,6 +126,44 @@ TEST_F(GameTest, SpotRowsHoldTheirStartValues) {
   for (int n = 0; n <= MaxObj; ++n) {
     if (n != 5) {
       EXPECT_GE(Objects[n].Location, 0) << "object " << n;
+    }
+  }
+}
+
+// The kinds the rules and the lists treat alike, each spelled out once more
+// here so that a predicate that takes in a neighbour or drops one is caught.
+TEST(ObjectKindsTest, EachKindHoldsItsObjectsAndNoOthers) {
+  const std::vector<int16_t> wands = {OBJ_WAND_OF_HEALING,    OBJ_WAND_OF_LEVITATING, OBJ_WAND_OF_DETECTING,
+                                      OBJ_WAND_OF_STASIS,     OBJ_WAND_OF_MOTION,     OBJ_WAND_OF_EMOTION,
+                                      OBJ_WAND_OF_DISPELLING, OBJ_WAND_OF_COLORING,   OBJ_WAND_OF_PORTING,
+                                      OBJ_WAND_OF_DEATH,      OBJ_WAND_OF_CLEANSING};
+  const std::vector<int16_t> amulets = {OBJ_AMULET_OF_CHARM, OBJ_AMULET_OF_LIGHT,  OBJ_AMULET_OF_PROTECTION,
+                                        OBJ_AMULET_OF_FIRE,  OBJ_AMULET_OF_POISON, OBJ_AMULET_OF_FROST};
+  std::vector<int16_t> wearables = amulets;
+  wearables.push_back(OBJ_LIZARD_BOOTS);
+  std::vector<int16_t> goods = wearables;
+  goods.push_back(OBJ_CRYSTAL_SCEPTER);
+  goods.insert(goods.end(), wands.begin(), wands.end());
+  const std::vector<int16_t> mushrooms = {OBJ_RED_MUSHROOMS,    OBJ_HIVE_MUSHROOMS, OBJ_YELLOW_MUSHROOMS,
+                                          OBJ_PURPLE_MUSHROOMS, OBJ_BLUE_MUSHROOMS, OBJ_ORANGE_MUSHROOMS};
+  const std::vector<int16_t> levers = {OBJ_RED_LEVER,   OBJ_YELLOW_LEVER, OBJ_LIGHT_BLUE_LEVER, OBJ_DARK_BLUE_LEVER,
+                                       OBJ_GREEN_LEVER, OBJ_GRAY_LEVER,   OBJ_ORANGE_LEVER,     OBJ_PURPLE_LEVER};
+  struct Kind {
+    const char* name;
+    bool (*is)(int16_t);
+    const std::vector<int16_t>& members;
+  };
+  const Kind kinds[] = {{"wand", IsWand, wands},
+                        {"amulet", IsAmulet, amulets},
+                        {"wearable", IsWearable, wearables},
+                        {"shop good", IsShopGood, goods},
+                        {"mushroom", IsMushroom, mushrooms},
+                        {"coloured lever", IsColoredLever, levers}};
+  EXPECT_EQ(goods.size(), 19u);
+  for (const Kind& k : kinds) {
+    for (int16_t n = -2; n <= kMaxObj + 1; ++n) {
+      const bool member = std::find(k.members.begin(), k.members.end(), n) != k.members.end();
+      EXPECT_EQ(k.is(n), member) << k.name << " " << n;
     }
   }
 }

@@ -26,8 +26,8 @@ std::string Entry() { return Point(EntryLoc, EntryCounters, EntryLocState, Entry
 // Arriving somewhere, as a turn that changed the location moves the points.
 void Arrive(int16_t loc) {
   CurLoc = loc;
-  ++Counters[0];
-  Objects[10].State += 1;
+  ++Counters[COUNTER_MOVES];
+  Objects[OBJ_CHEESE_AND_CRACKERS].State += 1;
   SetLastLocation();
   SetLocationEntry();
 }
@@ -39,45 +39,45 @@ TEST_F(GameTest, MainSetsEveryPointToTheStartState) {
   EXPECT_EQ(Safe(), start);
   EXPECT_EQ(Last(), start);
   EXPECT_EQ(Entry(), start);
-  Arrive(13);
+  Arrive(LOC_THRONE_ROOM);
   RestoreSafePosition();
   EXPECT_EQ(Current(), start);
 }
 
 TEST_F(GameTest, RestoreLastReturnsToTheEntryOfThePreviousLocation) {
-  Arrive(13);  // entered A
+  Arrive(LOC_THRONE_ROOM);  // entered A
   const std::string enteredA = Current();
-  LocState[13] = 1;  // play on in A
-  Arrive(14);  // on to B
+  LocState[LOC_THRONE_ROOM] = 1;  // play on in A
+  Arrive(LOC_WAR_MAGE_ROOM);  // on to B
   Arrive(LOC_DEATH);  // and die there
-  EXPECT_EQ(LastLoc, 14);
+  EXPECT_EQ(LastLoc, LOC_WAR_MAGE_ROOM);
   RestoreLastLocation();
-  EXPECT_EQ(CurLoc, 14);
+  EXPECT_EQ(CurLoc, LOC_WAR_MAGE_ROOM);
   EXPECT_EQ(Entry(), Current());
   const std::string back = Current();
   RestoreLastLocation();
   EXPECT_EQ(Current(), back);  // repeatable until the next move
-  Arrive(13);
-  Arrive(14);
+  Arrive(LOC_THRONE_ROOM);
+  Arrive(LOC_WAR_MAGE_ROOM);
   EXPECT_NE(Last(), enteredA);
 }
 
 TEST_F(GameTest, RestoreSafeReplacesTheLastPointAndSaves) {
-  Arrive(13);
+  Arrive(LOC_THRONE_ROOM);
   SetSafePosition();
   const std::string safe = Current();
-  Arrive(14);
+  Arrive(LOC_WAR_MAGE_ROOM);
   Arrive(LOC_DEATH);
-  PrevLoc = 14;
-  SelectedObject = 3;
+  PrevLoc = LOC_WAR_MAGE_ROOM;
+  SelectedObject = OBJ_MASSIVE_DOOR;
   MessageNum = 5;
   RestoreSafePosition();
   EXPECT_EQ(Current(), safe);
   EXPECT_EQ(Last(), safe);
   EXPECT_EQ(Entry(), safe);
   EXPECT_EQ(Safe(), safe);
-  EXPECT_EQ(PrevLoc, 14);
-  EXPECT_EQ(SelectedObject, 3);
+  EXPECT_EQ(PrevLoc, LOC_WAR_MAGE_ROOM);
+  EXPECT_EQ(SelectedObject, OBJ_MASSIVE_DOOR);
   EXPECT_EQ(MessageNum, 5);
   EXPECT_EQ(ReadFile(base_ / "Data" / "autosave.dat"), GameFileText());
   RestoreLastLocation();

@@ -12,10 +12,10 @@ using namespace qv;
 namespace {
 
 // A game with dice: the colour draws come from a list, and every draw is counted.
-class ScaleTest : public qvtest::GameTest {
+class ScaleTest : public qvtest::RulesTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
+    RulesTest::SetUp();
     SetColorSource([this]() -> int16_t {
       ++draws_;
       if (dice_.empty()) return 1;
@@ -24,24 +24,18 @@ class ScaleTest : public qvtest::GameTest {
       return c;
     });
     Objects[OBJ_SET_OF_WEIGHTS].Location = LOCATION_CARRIED;
-    Objects[OBJ_SET_OF_WEIGHTS].Color = 1;
-    Objects[66].Location = 0;    // Bag of Rings
-    Objects[112].Location = 60;  // Mad Dwarf
-    Objects[112].State = 1;
-    Objects[143].Location = 60;  // Blanket
+    Objects[OBJ_SET_OF_WEIGHTS].Color = WEIGHTS_NORMAL;
+    Objects[OBJ_BAG_OF_RINGS].Location = 0;
+    Objects[OBJ_MAD_DWARF].Location = LOC_CAMPSITE;
+    Objects[OBJ_MAD_DWARF].State = 1;
+    Objects[OBJ_BLANKET].Location = LOC_CAMPSITE;
   }
   void TearDown() override {
     SetColorSource(nullptr);
-    GameTest::TearDown();
+    RulesTest::TearDown();
   }
 
   void Dice(std::vector<int16_t> colours) { dice_.assign(colours.begin(), colours.end()); }
-
-  void Act(int16_t row) {
-    SelectedAction = row;
-    MessageNum = 0;
-    DoLocationAction();
-  }
 
   std::deque<int16_t> dice_;
   int draws_ = 0;
@@ -170,9 +164,9 @@ TEST_F(ScaleTest, WeighScaleCountsThePlayersRecolouredWeightsReversed) {
       {0, 0, 0},
   };
   for (const Case& c : cases) {
-    Objects[OBJ_SET_OF_WEIGHTS].Color = 1;
+    Objects[OBJ_SET_OF_WEIGHTS].Color = WEIGHTS_NORMAL;
     EXPECT_EQ(WeighScale(c.state), c.plain) << c.state;
-    Objects[OBJ_SET_OF_WEIGHTS].Color = -1;
+    Objects[OBJ_SET_OF_WEIGHTS].Color = WEIGHTS_RECOLORED;
     EXPECT_EQ(WeighScale(c.state), c.recoloured) << c.state << " recoloured";
   }
 }
@@ -184,50 +178,50 @@ TEST_F(ScaleTest, ShowScaleWritesBothPansIntoTheCurrentLocation) {
     std::string text;
   };
   const Case cases[] = {
-      {6, 110000, Scale("  ", "  ")},
-      {6, 126000, Scale("  ", "Green  ")},
-      {6, 136100, Scale("Red  ", "Green  ")},
-      {5, 156152, Scale("Red  Yellow", "Green  Purple")},
-      {6, 223000, Scale("Blue  ", "  ")},
-      {5, 253156, Scale("Blue  Purple", "Red  Green")},
-      {5, 0, Scale("", "")},
+      {LOC_SCALE_PLACE, 110000, Scale("  ", "  ")},
+      {LOC_SCALE_PLACE, 126000, Scale("  ", "Green  ")},
+      {LOC_SCALE_PLACE, 136100, Scale("Red  ", "Green  ")},
+      {LOC_SCALE_WEIGH, 156152, Scale("Red  Yellow", "Green  Purple")},
+      {LOC_SCALE_PLACE, 223000, Scale("Blue  ", "  ")},
+      {LOC_SCALE_WEIGH, 253156, Scale("Blue  Purple", "Red  Green")},
+      {LOC_SCALE_WEIGH, 0, Scale("", "")},
   };
   for (const Case& c : cases) {
     CurLoc = c.loc;
-    SitText[5][0].clear();
-    SitText[6][0].clear();
+    SitText[LOC_SCALE_WEIGH][0].clear();
+    SitText[LOC_SCALE_PLACE][0].clear();
     MessageNum = 0;
     ShowScale(c.state);
     EXPECT_EQ(SitText[c.loc][0], c.text) << c.state;
-    EXPECT_TRUE(SitText[c.loc == 5 ? 6 : 5][0].empty()) << c.state;
+    EXPECT_TRUE(SitText[c.loc == LOC_SCALE_WEIGH ? LOC_SCALE_PLACE : LOC_SCALE_WEIGH][0].empty()) << c.state;
     EXPECT_EQ(MessageNum, MSG_DESCRIBE);
   }
 }
 
 TEST_F(ScaleTest, RecolouredGameWonByPlayingGreenFirst) {
-  Objects[OBJ_SET_OF_WEIGHTS].Color = -1;
+  Objects[OBJ_SET_OF_WEIGHTS].Color = WEIGHTS_RECOLORED;
   Dice({6, 4});  // the Dwarf's die hits Green, so he answers Red
-  CurLoc = 7;
+  CurLoc = LOC_SCALE_START;
 
   Act(1);  // You play first
-  EXPECT_EQ(CurLoc, 6);
+  EXPECT_EQ(CurLoc, LOC_SCALE_PLACE);
   EXPECT_EQ(Objects[OBJ_SET_OF_WEIGHTS].State, 110000);
   EXPECT_EQ(SitText[6][0], Scale("  ", "  "));
   EXPECT_EQ(MessageNum, MSG_DESCRIBE);
 
   Act(6);  // Green
-  EXPECT_EQ(CurLoc, 6);
+  EXPECT_EQ(CurLoc, LOC_SCALE_PLACE);
   EXPECT_EQ(Objects[OBJ_SET_OF_WEIGHTS].State, 136100);
   EXPECT_EQ(SitText[6][0], Scale("Red  ", "Green  "));
 
   Act(1);  // Red again is refused and the Dwarf does not move
   EXPECT_EQ(MessageNum, 431);
-  EXPECT_EQ(CurLoc, 6);
+  EXPECT_EQ(CurLoc, LOC_SCALE_PLACE);
   EXPECT_EQ(Objects[OBJ_SET_OF_WEIGHTS].State, 136100);
   EXPECT_EQ(draws_, 1);
 
   Act(5);  // Purple; the Dwarf answers Yellow and the scale is full
-  EXPECT_EQ(CurLoc, 5);
+  EXPECT_EQ(CurLoc, LOC_SCALE_WEIGH);
   EXPECT_EQ(Objects[OBJ_SET_OF_WEIGHTS].State, 156152);
   EXPECT_EQ(SitText[5][0], Scale("Red  Yellow", "Green  Purple"));
   EXPECT_EQ(MessageNum, MSG_DESCRIBE);
@@ -235,62 +229,62 @@ TEST_F(ScaleTest, RecolouredGameWonByPlayingGreenFirst) {
 
   Act(1);  // Check if the scale balances
   EXPECT_EQ(MessageNum, 428);
-  EXPECT_EQ(CurLoc, 60);
+  EXPECT_EQ(CurLoc, LOC_CAMPSITE);
   EXPECT_EQ(Objects[OBJ_SET_OF_WEIGHTS].State, 0);
   EXPECT_EQ(Objects[OBJ_SET_OF_WEIGHTS].Location, 0);
-  EXPECT_EQ(Objects[66].Location, LOCATION_CARRIED);
-  EXPECT_EQ(Objects[112].Location, 0);
-  EXPECT_EQ(Objects[143].Location, 60);
-  EXPECT_EQ(LocState[60], 1);
+  EXPECT_EQ(Objects[OBJ_BAG_OF_RINGS].Location, LOCATION_CARRIED);
+  EXPECT_EQ(Objects[OBJ_MAD_DWARF].Location, 0);
+  EXPECT_EQ(Objects[OBJ_BLANKET].Location, LOC_CAMPSITE);
+  EXPECT_EQ(LocState[LOC_CAMPSITE], 1);
 }
 
 TEST_F(ScaleTest, HonestGameLostWhenTheDwarfBegins) {
   Dice({3, 5, 5});
-  CurLoc = 7;
+  CurLoc = LOC_SCALE_START;
 
   Act(2);  // Let the Dwarf play first: he places Blue
-  EXPECT_EQ(CurLoc, 6);
+  EXPECT_EQ(CurLoc, LOC_SCALE_PLACE);
   EXPECT_EQ(Objects[OBJ_SET_OF_WEIGHTS].State, 223000);
   EXPECT_EQ(SitText[6][0], Scale("Blue  ", "  "));
 
   Act(1);  // Red; he answers Purple, which no fourth weight can balance
-  EXPECT_EQ(CurLoc, 6);
+  EXPECT_EQ(CurLoc, LOC_SCALE_PLACE);
   EXPECT_EQ(Objects[OBJ_SET_OF_WEIGHTS].State, 243150);
   EXPECT_EQ(SitText[6][0], Scale("Blue  Purple", "Red  "));
 
   Act(6);  // Green; he has nothing more to place
-  EXPECT_EQ(CurLoc, 5);
+  EXPECT_EQ(CurLoc, LOC_SCALE_WEIGH);
   EXPECT_EQ(Objects[OBJ_SET_OF_WEIGHTS].State, 253156);
   EXPECT_EQ(SitText[5][0], Scale("Blue  Purple", "Red  Green"));
   EXPECT_EQ(draws_, 3);
 
   Act(1);  // his 8 against your 7
   EXPECT_EQ(MessageNum, 427);
-  EXPECT_EQ(CurLoc, 60);
+  EXPECT_EQ(CurLoc, LOC_CAMPSITE);
   EXPECT_EQ(Objects[OBJ_SET_OF_WEIGHTS].State, 0);
   EXPECT_EQ(Objects[OBJ_SET_OF_WEIGHTS].Location, LOCATION_CARRIED);
-  EXPECT_EQ(Objects[66].Location, 0);
-  EXPECT_EQ(Objects[112].Location, 60);
-  EXPECT_EQ(LocState[60], 0);
+  EXPECT_EQ(Objects[OBJ_BAG_OF_RINGS].Location, 0);
+  EXPECT_EQ(Objects[OBJ_MAD_DWARF].Location, LOC_CAMPSITE);
+  EXPECT_EQ(LocState[LOC_CAMPSITE], 0);
 }
 
 TEST_F(ScaleTest, HonestGameLostWithThePlayersPanHeavier) {
   Dice({2, 1});
-  CurLoc = 7;
+  CurLoc = LOC_SCALE_START;
   Act(1);
   Act(6);  // Green; he answers Yellow
   Act(5);  // Purple; he answers Red
   EXPECT_EQ(Objects[OBJ_SET_OF_WEIGHTS].State, 156251);
-  EXPECT_EQ(CurLoc, 5);
+  EXPECT_EQ(CurLoc, LOC_SCALE_WEIGH);
   Act(1);
   EXPECT_EQ(MessageNum, 426);
-  EXPECT_EQ(CurLoc, 60);
+  EXPECT_EQ(CurLoc, LOC_CAMPSITE);
   EXPECT_EQ(Objects[OBJ_SET_OF_WEIGHTS].State, 0);
   EXPECT_EQ(Objects[OBJ_SET_OF_WEIGHTS].Location, LOCATION_CARRIED);
 }
 
 TEST_F(ScaleTest, RecolouredWeightsLetGreenFirstAlwaysWin) {
-  Objects[OBJ_SET_OF_WEIGHTS].Color = -1;
+  Objects[OBJ_SET_OF_WEIGHTS].Color = WEIGHTS_RECOLORED;
   for (int16_t die = 1; die <= 6; ++die) {
     Dice({die});
     int32_t s = PlaceWeight(110000, 6);

@@ -20,18 +20,18 @@ TEST_F(GameTest, CounterMessagesAfterMain) {
 }
 
 TEST_F(GameTest, SecondMainRestoresTheStartStateButNotTheCommand) {
-  CurLoc = 40;
-  PrevLoc = 33;
+  CurLoc = LOC_WATERFALL;
+  PrevLoc = LOC_OGRES_DEN;
   Counters = {77, 3, 0, 0, 0, 0};
-  LocState[20] = 2;
-  Objects[5].Location = 30;
-  Objects[77].State = 210000;
-  Objects[12].Index = 4;
+  LocState[LOC_SMALL_CORRIDOR] = 2;
+  Objects[OBJ_POUCH_OF_GOLD].Location = LOC_CHASM_NEAR;
+  Objects[OBJ_SET_OF_WEIGHTS].State = 210000;
+  Objects[OBJ_WAR_MAGE].Index = 4;
   SitText[5][0] = "rewritten";
   SitText[8][0] = "rewritten";
-  SafeLoc = 41;
+  SafeLoc = LOC_STUFFY_ROOM;
   CommandCode = 5;
-  SelectedObject = 12;
+  SelectedObject = OBJ_WAR_MAGE;
   SelectedAction = 3;
   MessageNum = 22;
   const std::string start = qvtest::ReadFile(base_ / "Data" / "start.dat");
@@ -39,14 +39,14 @@ TEST_F(GameTest, SecondMainRestoresTheStartStateButNotTheCommand) {
   EXPECT_EQ(CurLoc, LOC_START);
   EXPECT_EQ(PrevLoc, LOC_START);
   EXPECT_EQ(Counters, (CounterTable{1, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(LocState[20], 0);
-  EXPECT_EQ(Objects[12].Index, 0);
+  EXPECT_EQ(LocState[LOC_SMALL_CORRIDOR], 0);
+  EXPECT_EQ(Objects[OBJ_WAR_MAGE].Index, 0);
   EXPECT_TRUE(SitText[5][0].empty());
   EXPECT_TRUE(SitText[8][0].empty());
   EXPECT_EQ(SafeLoc, LOC_START);
   EXPECT_EQ(GameFileText(), start);
   EXPECT_EQ(CommandCode, 5);
-  EXPECT_EQ(SelectedObject, 12);
+  EXPECT_EQ(SelectedObject, OBJ_WAR_MAGE);
   EXPECT_EQ(SelectedAction, 3);
   EXPECT_EQ(MessageNum, 22);
   MessageNum = 0;

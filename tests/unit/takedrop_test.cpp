@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "rules/handlers.h"
-#include "tests/unit/rules_fixture.h"
+#include "tests/unit/fixture.h"
 
 using namespace qv;
 
@@ -18,23 +18,24 @@ TEST_F(TakeDropTest, OrdinaryTakeByPortability) {
     int16_t portability, message;
     int16_t endsAt;
   };
-  for (Case c : {Case{1, MSG_CUSTOM, LOCATION_CARRIED}, Case{0, 23, 40}, Case{2, 0, 40}, Case{3, 0, 40}}) {
+  for (Case c : {Case{1, MSG_CUSTOM, LOCATION_CARRIED}, Case{0, 23, LOC_WATERFALL}, Case{2, 0, LOC_WATERFALL},
+                 Case{3, 0, LOC_WATERFALL}}) {
     SCOPED_TRACE(c.portability);
-    CurLoc = 40;
-    Put(29, "Shovel", c.portability, 40, 5);
+    CurLoc = LOC_WATERFALL;
+    Put(OBJ_SHOVEL, "Shovel", c.portability, LOC_WATERFALL, 5);
     MessageNum = 0;
     CustomMessage.clear();
-    SelectedObject = 29;
+    SelectedObject = OBJ_SHOVEL;
     TakeObject();
     EXPECT_EQ(MessageNum, c.message);
     EXPECT_EQ(CustomMessage, c.message == MSG_CUSTOM ? "You take the Shovel." : "");
-    EXPECT_EQ(Objects[29].Location, c.endsAt);
-    EXPECT_EQ(Objects[29].State, 5);
+    EXPECT_EQ(Objects[OBJ_SHOVEL].Location, c.endsAt);
+    EXPECT_EQ(Objects[OBJ_SHOVEL].State, 5);
   }
 }
 
 TEST_F(TakeDropTest, TakeWithNothingChosenHasNoOutcome) {
-  CurLoc = 59;  // even the prison cell does not refuse an empty choice
+  CurLoc = LOC_GOBLIN_CAVE;  // even the prison cell does not refuse an empty choice
   TakeObject();
   EXPECT_EQ(MessageNum, 0);
 }
@@ -70,57 +71,142 @@ void Place(int16_t loc) { CurLoc = loc; }
 
 const TakeCase kTakeCases[] = {
     {"hive mushrooms with angry insects",
-     [] { Place(47); Objects[72] = {"Mushrooms", 1, 0, 47}; },
-     72, 269, [] { EXPECT_EQ(CurLoc, LOC_DEATH); EXPECT_EQ(Objects[72].Location, 47); }},
-    {"hive mushrooms with calmed insects",
-     [] { Place(47); Objects[72] = {"Mushrooms", 1, 0, 47}; Objects[89].State = 1; },
-     72, MSG_CUSTOM, [] { EXPECT_EQ(CurLoc, 47); }},
-    {"those mushrooms elsewhere", [] { Place(44); Objects[72] = {"Mushrooms", 1, 0, 44}; }, 72, MSG_CUSTOM,
-     [] {}},
-    {"first take of the blanket",
-     [] { Place(60); Objects[143] = {"Blanket", 1, 0, 60}; },
-     143, 430,
      [] {
-       EXPECT_EQ(Objects[143].State, 1);
-       EXPECT_EQ(Objects[143].Location, LOCATION_CARRIED);
-       EXPECT_EQ(Objects[107].Location, 60);
-       EXPECT_EQ(LocState[60], 2);
+       Place(LOC_HIVE);
+       Objects[OBJ_HIVE_MUSHROOMS] = {"Mushrooms", 1, 0, LOC_HIVE};
+     },
+     OBJ_HIVE_MUSHROOMS, 269,
+     [] {
+       EXPECT_EQ(CurLoc, LOC_DEATH);
+       EXPECT_EQ(Objects[OBJ_HIVE_MUSHROOMS].Location, LOC_HIVE);
+     }},
+    {"hive mushrooms with calmed insects",
+     [] {
+       Place(LOC_HIVE);
+       Objects[OBJ_HIVE_MUSHROOMS] = {"Mushrooms", 1, 0, LOC_HIVE};
+       Objects[OBJ_INSECTS].State = 1;
+     },
+     OBJ_HIVE_MUSHROOMS, MSG_CUSTOM, [] { EXPECT_EQ(CurLoc, LOC_HIVE); }},
+    {"those mushrooms elsewhere",
+     [] {
+       Place(LOC_DAMP_ROOM);
+       Objects[OBJ_HIVE_MUSHROOMS] = {"Mushrooms", 1, 0, LOC_DAMP_ROOM};
+     },
+     OBJ_HIVE_MUSHROOMS, MSG_CUSTOM, [] {}},
+    {"first take of the blanket",
+     [] {
+       Place(LOC_CAMPSITE);
+       Objects[OBJ_BLANKET] = {"Blanket", 1, 0, LOC_CAMPSITE};
+     },
+     OBJ_BLANKET, 430,
+     [] {
+       EXPECT_EQ(Objects[OBJ_BLANKET].State, 1);
+       EXPECT_EQ(Objects[OBJ_BLANKET].Location, LOCATION_CARRIED);
+       EXPECT_EQ(Objects[OBJ_TRAP_DOOR].Location, LOC_CAMPSITE);
+       EXPECT_EQ(LocState[LOC_CAMPSITE], 2);
      }},
     {"first take of the blanket beats the prison cell",
-     [] { Place(59); Objects[143] = {"Blanket", 1, 0, 59}; }, 143, 430, [] {}},
-    {"later take of the blanket",
-     [] { Place(60); Objects[143] = {"Blanket", 1, 1, 60}; }, 143, MSG_CUSTOM,
-     [] { EXPECT_EQ(LocState[60], 0); EXPECT_EQ(Objects[107].Location, 0); }},
-    {"anything in the prison cell", [] { Place(59); Objects[140] = {"Puke", 1, 0, 59}; }, 140, 447,
-     [] { EXPECT_EQ(Objects[140].Location, 59); }},
-    {"puke once free", [] { Place(59); LocState[59] = 1; Objects[140] = {"Puke", 0, 0, 59}; }, 140, 373,
-     [] { EXPECT_EQ(Objects[140].Location, LOCATION_CARRIED); }},
-    {"other objects once free", [] { Place(59); LocState[59] = 1; Objects[29] = {"Shovel", 1, 0, 59}; }, 29,
-     MSG_CUSTOM, [] {}},
-    {"shimmering object, even fixed",
-     [] { Place(40); Objects[55] = {"Amorphous Shimmering Object", 0, 1, 40}; }, 55, 551,
-     [] { EXPECT_EQ(Objects[55].Location, LOCATION_CARRIED); EXPECT_EQ(Objects[55].State, 0); }},
-    {"coins at the cave entrance",
-     [] { Place(48); Objects[108] = {"Copper Coins", 1, 7, 48}; Objects[103].State = 0; }, 108, MSG_CUSTOM,
-     [] { EXPECT_EQ(Objects[103].State, 1); EXPECT_EQ(Objects[108].State, 7); }},
-    {"coins elsewhere", [] { Place(50); Objects[108] = {"Copper Coins", 1, 7, 50}; }, 108, MSG_CUSTOM,
-     [] { EXPECT_EQ(Objects[103].State, 0); }},
-    {"fixed coins still wake the altar",
-     [] { Place(48); Objects[108] = {"Copper Coins", 0, 7, 48}; }, 108, 23,
-     [] { EXPECT_EQ(Objects[103].State, 1); }},
-    {"statuette from the purple room",
-     [] { Place(85); Objects[117] = {"Statuette", 0, 0, 85}; }, 117, 543,
      [] {
-       EXPECT_EQ(Objects[117].Location, LOCATION_CARRIED);
-       EXPECT_EQ(Objects[121].State, 1);
-       EXPECT_EQ(LocState[85], 2);
+       Place(LOC_GOBLIN_CAVE);
+       Objects[OBJ_BLANKET] = {"Blanket", 1, 0, LOC_GOBLIN_CAVE};
+     },
+     OBJ_BLANKET, 430, [] {}},
+    {"later take of the blanket",
+     [] {
+       Place(LOC_CAMPSITE);
+       Objects[OBJ_BLANKET] = {"Blanket", 1, 1, LOC_CAMPSITE};
+     },
+     OBJ_BLANKET, MSG_CUSTOM,
+     [] {
+       EXPECT_EQ(LocState[LOC_CAMPSITE], 0);
+       EXPECT_EQ(Objects[OBJ_TRAP_DOOR].Location, 0);
      }},
-    {"statuette elsewhere", [] { Place(76); Objects[117] = {"Statuette", 1, 0, 76}; }, 117, MSG_CUSTOM,
-     [] { EXPECT_EQ(Objects[121].State, 0); EXPECT_EQ(LocState[85], 0); }},
-    {"porting gem on the bridge", [] { Place(32); Objects[36] = {"Porting Gem", 1, 0, 32}; }, 36, MSG_CUSTOM,
-     [] { EXPECT_EQ(Objects[26].State, 1); }},
-    {"porting gem elsewhere", [] { Place(31); Objects[36] = {"Porting Gem", 1, 0, 31}; }, 36, MSG_CUSTOM,
-     [] { EXPECT_EQ(Objects[26].State, 0); }},
+    {"anything in the prison cell",
+     [] {
+       Place(LOC_GOBLIN_CAVE);
+       Objects[OBJ_PUKE] = {"Puke", 1, 0, LOC_GOBLIN_CAVE};
+     },
+     OBJ_PUKE, 447, [] { EXPECT_EQ(Objects[OBJ_PUKE].Location, LOC_GOBLIN_CAVE); }},
+    {"puke once free",
+     [] {
+       Place(LOC_GOBLIN_CAVE);
+       LocState[LOC_GOBLIN_CAVE] = 1;
+       Objects[OBJ_PUKE] = {"Puke", 0, 0, LOC_GOBLIN_CAVE};
+     },
+     OBJ_PUKE, 373, [] { EXPECT_EQ(Objects[OBJ_PUKE].Location, LOCATION_CARRIED); }},
+    {"other objects once free",
+     [] {
+       Place(LOC_GOBLIN_CAVE);
+       LocState[LOC_GOBLIN_CAVE] = 1;
+       Objects[OBJ_SHOVEL] = {"Shovel", 1, 0, LOC_GOBLIN_CAVE};
+     },
+     OBJ_SHOVEL, MSG_CUSTOM, [] {}},
+    {"shimmering object, even fixed",
+     [] {
+       Place(LOC_WATERFALL);
+       Objects[OBJ_SHIMMERING_OBJECT] = {"Amorphous Shimmering Object", 0, 1, LOC_WATERFALL};
+     },
+     OBJ_SHIMMERING_OBJECT, 551,
+     [] {
+       EXPECT_EQ(Objects[OBJ_SHIMMERING_OBJECT].Location, LOCATION_CARRIED);
+       EXPECT_EQ(Objects[OBJ_SHIMMERING_OBJECT].State, 0);
+     }},
+    {"coins at the cave entrance",
+     [] {
+       Place(LOC_CAVE_ENTRANCE);
+       Objects[OBJ_COPPER_COINS] = {"Copper Coins", 1, 7, LOC_CAVE_ENTRANCE};
+       Objects[OBJ_ALTAR].State = 0;
+     },
+     OBJ_COPPER_COINS, MSG_CUSTOM,
+     [] {
+       EXPECT_EQ(Objects[OBJ_ALTAR].State, 1);
+       EXPECT_EQ(Objects[OBJ_COPPER_COINS].State, COINS_ON_ALTAR);
+     }},
+    {"coins elsewhere",
+     [] {
+       Place(LOC_CLIFF_TOP);
+       Objects[OBJ_COPPER_COINS] = {"Copper Coins", 1, 7, LOC_CLIFF_TOP};
+     },
+     OBJ_COPPER_COINS, MSG_CUSTOM, [] { EXPECT_EQ(Objects[OBJ_ALTAR].State, 0); }},
+    {"fixed coins still wake the altar",
+     [] {
+       Place(LOC_CAVE_ENTRANCE);
+       Objects[OBJ_COPPER_COINS] = {"Copper Coins", 0, 7, LOC_CAVE_ENTRANCE};
+     },
+     OBJ_COPPER_COINS, 23, [] { EXPECT_EQ(Objects[OBJ_ALTAR].State, 1); }},
+    {"statuette from the purple room",
+     [] {
+       Place(LOC_PURPLE_ROOM);
+       Objects[OBJ_STATUETTE] = {"Statuette", 0, 0, LOC_PURPLE_ROOM};
+     },
+     OBJ_STATUETTE, 543,
+     [] {
+       EXPECT_EQ(Objects[OBJ_STATUETTE].Location, LOCATION_CARRIED);
+       EXPECT_EQ(Objects[OBJ_PURPLE_PEDESTAL].State, 1);
+       EXPECT_EQ(LocState[LOC_PURPLE_ROOM], 2);
+     }},
+    {"statuette elsewhere",
+     [] {
+       Place(LOC_ENTRY_CHAMBER);
+       Objects[OBJ_STATUETTE] = {"Statuette", 1, 0, LOC_ENTRY_CHAMBER};
+     },
+     OBJ_STATUETTE, MSG_CUSTOM,
+     [] {
+       EXPECT_EQ(Objects[OBJ_PURPLE_PEDESTAL].State, 0);
+       EXPECT_EQ(LocState[LOC_PURPLE_ROOM], 0);
+     }},
+    {"porting gem on the bridge",
+     [] {
+       Place(LOC_CRYSTAL_BRIDGE);
+       Objects[OBJ_PORTING_GEM] = {"Porting Gem", 1, 0, LOC_CRYSTAL_BRIDGE};
+     },
+     OBJ_PORTING_GEM, MSG_CUSTOM, [] { EXPECT_EQ(Objects[OBJ_CENTRAL_DEPRESSION].State, DEPRESSION_USED); }},
+    {"porting gem elsewhere",
+     [] {
+       Place(LOC_CHASM_FAR);
+       Objects[OBJ_PORTING_GEM] = {"Porting Gem", 1, 0, LOC_CHASM_FAR};
+     },
+     OBJ_PORTING_GEM, MSG_CUSTOM, [] { EXPECT_EQ(Objects[OBJ_CENTRAL_DEPRESSION].State, DEPRESSION_UNUSED); }},
 };
 
 std::string CaseName(const testing::TestParamInfo<TakeCase>& param) {
@@ -139,60 +225,67 @@ TEST_F(TakeDropTest, DropRefusedByPlace) {
   struct Case {
     int16_t loc, message;
   };
-  const Case cases[] = {{15, 76},  {19, 519}, {21, 519}, {22, 221}, {24, 221}, {29, 221}, {30, 519},
-                        {31, 519}, {32, 152}, {33, 519}, {35, 519}, {36, 517}, {37, 517}, {41, 520},
-                        {59, 444}, {61, 442}, {74, 442}, {75, 443}, {77, 518}, {78, 522}, {85, 522}};
+  const Case cases[] = {{LOC_MAGIC_SHOP, 76},    {LOC_BRANCHING_PASSAGES, 519}, {21, 519},
+                        {LOC_TUNNEL_1, 221},     {LOC_TUNNEL_3, 221},           {LOC_END_OF_TUNNEL, 221},
+                        {LOC_CHASM_NEAR, 519},   {LOC_CHASM_FAR, 519},          {LOC_CRYSTAL_BRIDGE, 152},
+                        {LOC_OGRES_DEN, 519},    {LOC_RIVER_LANDING, 519},      {LOC_DOWNSTREAM, 517},
+                        {LOC_SMALL_LAKE, 517},   {LOC_STUFFY_ROOM, 520},        {LOC_GOBLIN_CAVE, 444},
+                        {LOC_MINE_AREA_18, 442}, {LOC_MINE_AREA_51, 442},       {LOC_STRANGE_ROOM, 443},
+                        {LOC_HOT_ROOM, 518},     {LOC_GREEN_ROOM, 522},         {LOC_PURPLE_ROOM, 522}};
   for (Case c : cases) {
     SCOPED_TRACE(c.loc);
     ClearCommandState();
     CurLoc = c.loc;
-    Put(20, "Amulet of Light", 1, LOCATION_CARRIED, 1);
-    SelectedItem = 20;
+    Put(OBJ_AMULET_OF_LIGHT, "Amulet of Light", 1, LOCATION_CARRIED, 1);
+    SelectedItem = OBJ_AMULET_OF_LIGHT;
     DropItem();
     EXPECT_EQ(MessageNum, c.message);
-    EXPECT_EQ(Objects[20].Location, LOCATION_CARRIED);
-    EXPECT_EQ(Objects[20].State, 1);  // refused before it is switched off
+    EXPECT_EQ(Objects[OBJ_AMULET_OF_LIGHT].Location, LOCATION_CARRIED);
+    EXPECT_EQ(Objects[OBJ_AMULET_OF_LIGHT].State, SWITCHED_ON);  // refused before it is switched off
   }
 }
 
 TEST_F(TakeDropTest, DropAllowedElsewhere) {
-  for (int16_t loc : std::initializer_list<int16_t>{12, 14, 16, 17, 18, 38, 40, 42, 58, 60, 76, 86, 88}) {
+  for (int16_t loc : std::initializer_list<int16_t>{LOC_START, LOC_WAR_MAGE_ROOM, LOC_LABORATORY, LOC_WIZARDS_LOUNGE,
+                                                    LOC_DUNGEON_ENTRANCE, LOC_WOODS_NEAR_LAKE, LOC_WATERFALL,
+                                                    LOC_BRIGHT_TUNNEL, LOC_DRAGON_CAVE, LOC_CAMPSITE, LOC_ENTRY_CHAMBER,
+                                                    LOC_ANTECHAMBER, LOC_BLACK_ROOM}) {
     SCOPED_TRACE(loc);
     ClearCommandState();
     CurLoc = loc;
-    Put(29, "Shovel", 1, LOCATION_CARRIED);
-    SelectedItem = 29;
+    Put(OBJ_SHOVEL, "Shovel", 1, LOCATION_CARRIED);
+    SelectedItem = OBJ_SHOVEL;
     DropItem();
     EXPECT_EQ(MessageNum, MSG_CUSTOM);
     EXPECT_EQ(CustomMessage, "You drop the Shovel.");
-    EXPECT_EQ(Objects[29].Location, loc);
+    EXPECT_EQ(Objects[OBJ_SHOVEL].Location, loc);
   }
 }
 
 TEST_F(TakeDropTest, GoblinCaveAllowsDropsOnceOutOfTheCell) {
-  CurLoc = 59;
-  LocState[59] = 1;
-  Put(29, "Shovel", 1, LOCATION_CARRIED);
-  SelectedItem = 29;
+  CurLoc = LOC_GOBLIN_CAVE;
+  LocState[LOC_GOBLIN_CAVE] = 1;
+  Put(OBJ_SHOVEL, "Shovel", 1, LOCATION_CARRIED);
+  SelectedItem = OBJ_SHOVEL;
   DropItem();
   EXPECT_EQ(MessageNum, MSG_CUSTOM);
-  EXPECT_EQ(Objects[29].Location, 59);
+  EXPECT_EQ(Objects[OBJ_SHOVEL].Location, LOC_GOBLIN_CAVE);
 }
 
 TEST_F(TakeDropTest, OnlyThePortingGemMayBeDroppedInTheColouredRooms) {
-  for (int16_t loc = 78; loc <= 85; ++loc) {
+  for (int16_t loc = LOC_GREEN_ROOM; loc <= LOC_PURPLE_ROOM; ++loc) {
     ClearCommandState();
     CurLoc = loc;
-    Put(36, "Porting Gem", 1, LOCATION_CARRIED);
-    SelectedItem = 36;
+    Put(OBJ_PORTING_GEM, "Porting Gem", 1, LOCATION_CARRIED);
+    SelectedItem = OBJ_PORTING_GEM;
     DropItem();
     EXPECT_EQ(CustomMessage, "You drop the Porting Gem.") << loc;
-    EXPECT_EQ(Objects[36].Location, loc);
+    EXPECT_EQ(Objects[OBJ_PORTING_GEM].Location, loc);
   }
 }
 
 TEST_F(TakeDropTest, DropWithNothingChosenHasNoOutcome) {
-  CurLoc = 15;
+  CurLoc = LOC_MAGIC_SHOP;
   DropItem();
   EXPECT_EQ(MessageNum, 0);
 }
@@ -201,53 +294,54 @@ TEST_F(TakeDropTest, OrdinaryDropByPortability) {
   struct Case {
     int16_t portability, message, endsAt;
   };
-  for (Case c : {Case{1, MSG_CUSTOM, 40}, Case{2, 24, LOCATION_CARRIED}, Case{0, 0, LOCATION_CARRIED}}) {
+  for (Case c : {Case{1, MSG_CUSTOM, LOC_WATERFALL}, Case{2, 24, LOCATION_CARRIED}, Case{0, 0, LOCATION_CARRIED}}) {
     SCOPED_TRACE(c.portability);
     ClearCommandState();
-    CurLoc = 40;
-    Put(5, "Pouch of Gold", c.portability, LOCATION_CARRIED);
-    SelectedItem = 5;
+    CurLoc = LOC_WATERFALL;
+    Put(OBJ_POUCH_OF_GOLD, "Pouch of Gold", c.portability, LOCATION_CARRIED);
+    SelectedItem = OBJ_POUCH_OF_GOLD;
     DropItem();
     EXPECT_EQ(MessageNum, c.message);
-    EXPECT_EQ(Objects[5].Location, c.endsAt);
+    EXPECT_EQ(Objects[OBJ_POUCH_OF_GOLD].Location, c.endsAt);
   }
 }
 
 TEST_F(TakeDropTest, ShimmeringObjectIsDroppedOnlyWhenLoathed) {
-  CurLoc = 40;
-  Put(55, "Amorphous Shimmering Object", 2, LOCATION_CARRIED, 0);
-  SelectedItem = 55;
+  CurLoc = LOC_WATERFALL;
+  Put(OBJ_SHIMMERING_OBJECT, "Amorphous Shimmering Object", 2, LOCATION_CARRIED, 0);
+  SelectedItem = OBJ_SHIMMERING_OBJECT;
   DropItem();
   EXPECT_EQ(MessageNum, 67);
-  EXPECT_EQ(Objects[55].Location, LOCATION_CARRIED);
+  EXPECT_EQ(Objects[OBJ_SHIMMERING_OBJECT].Location, LOCATION_CARRIED);
 
   ClearCommandState();
-  Objects[55].State = 1;
-  SelectedItem = 55;
+  Objects[OBJ_SHIMMERING_OBJECT].State = 1;
+  SelectedItem = OBJ_SHIMMERING_OBJECT;
   DropItem();
   EXPECT_EQ(MessageNum, 550);
-  EXPECT_EQ(Objects[55].Location, 40);
-  EXPECT_EQ(Objects[55].State, 0);
+  EXPECT_EQ(Objects[OBJ_SHIMMERING_OBJECT].Location, LOC_WATERFALL);
+  EXPECT_EQ(Objects[OBJ_SHIMMERING_OBJECT].State, 0);
 
   ClearCommandState();
-  SelectedObject = 55;
+  SelectedObject = OBJ_SHIMMERING_OBJECT;
   TakeObject();
   EXPECT_EQ(MessageNum, 551);
-  EXPECT_EQ(Objects[55].Location, LOCATION_CARRIED);
+  EXPECT_EQ(Objects[OBJ_SHIMMERING_OBJECT].Location, LOCATION_CARRIED);
 }
 
 // A wizard keeps one wand: of the wands, only those carried (not bagged)
 // count.
 TEST_F(TakeDropTest, LastCarriedWandIsNeverDropped) {
-  CurLoc = 40;
-  for (int16_t wand : std::initializer_list<int16_t>{43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 129}) {
+  CurLoc = LOC_WATERFALL;
+  for (int16_t wand = 0; wand <= MaxObj; ++wand) {
+    if (!IsWand(wand)) continue;
     SCOPED_TRACE(wand);
     Main();
     ClearCommandState();
     Put(wand, "Wand", 1, LOCATION_CARRIED);
-    const int16_t other = wand == 129 ? 43 : 129;
+    const int16_t other = wand == OBJ_WAND_OF_CLEANSING ? OBJ_WAND_OF_HEALING : OBJ_WAND_OF_CLEANSING;
     Put(other, "Wand", 1, LOCATION_IN_BAG);
-    CurLoc = 40;
+    CurLoc = LOC_WATERFALL;
     SelectedItem = wand;
     DropItem();
     EXPECT_EQ(MessageNum, 521);
@@ -257,7 +351,7 @@ TEST_F(TakeDropTest, LastCarriedWandIsNeverDropped) {
     SelectedItem = wand;
     DropItem();
     EXPECT_EQ(MessageNum, MSG_CUSTOM);
-    EXPECT_EQ(Objects[wand].Location, 40);
+    EXPECT_EQ(Objects[wand].Location, LOC_WATERFALL);
 
     ClearCommandState();
     SelectedItem = other;
@@ -272,33 +366,38 @@ TEST_F(TakeDropTest, DroppingSwitchesWearablesOffAndTakesTheRingOff) {
     const char* name;
     int32_t before, after;
   };
-  const Case cases[] = {{19, "Amulet of Charm", 1, 0},      {20, "Amulet of Light", 1, 0},
-                        {21, "Amulet of Protection", 1, 0}, {23, "Lizard Boots", 1, 0},
-                        {123, "Amulet of Fire", 1, 0},      {124, "Amulet of Poison", 1, 0},
-                        {125, "Amulet of Frost", 1, 0},     {67, "Magic Ring", 2, 1},
-                        {67, "Magic Ring", 1, 1},           {67, "Magic Ring", 0, 0},
-                        {22, "Amulet", 1, 1}};
+  const Case cases[] = {{OBJ_AMULET_OF_CHARM, "Amulet of Charm", 1, 0},
+                        {OBJ_AMULET_OF_LIGHT, "Amulet of Light", 1, 0},
+                        {OBJ_AMULET_OF_PROTECTION, "Amulet of Protection", 1, 0},
+                        {OBJ_LIZARD_BOOTS, "Lizard Boots", 1, 0},
+                        {OBJ_AMULET_OF_FIRE, "Amulet of Fire", 1, 0},
+                        {OBJ_AMULET_OF_POISON, "Amulet of Poison", 1, 0},
+                        {OBJ_AMULET_OF_FROST, "Amulet of Frost", 1, 0},
+                        {OBJ_MAGIC_RING, "Magic Ring", 2, 1},
+                        {OBJ_MAGIC_RING, "Magic Ring", 1, 1},
+                        {OBJ_MAGIC_RING, "Magic Ring", 0, 0},
+                        {OBJ_CRYSTAL_SCEPTER, "Amulet", 1, 1}};
   for (Case c : cases) {
     SCOPED_TRACE(c.item);
     ClearCommandState();
-    CurLoc = 40;
+    CurLoc = LOC_WATERFALL;
     Put(c.item, c.name, 1, LOCATION_CARRIED, c.before);
     SelectedItem = c.item;
     DropItem();
     EXPECT_EQ(CustomMessage, std::string("You drop the ") + c.name + ".");
-    EXPECT_EQ(Objects[c.item].Location, 40);
+    EXPECT_EQ(Objects[c.item].Location, LOC_WATERFALL);
     EXPECT_EQ(Objects[c.item].State, c.after);
   }
 }
 
 TEST_F(TakeDropTest, KeptAmuletIsSwitchedOffThoughTheDropIsRefused) {
-  CurLoc = 40;
-  Put(21, "Amulet of Protection", 2, LOCATION_CARRIED, 1);
-  SelectedItem = 21;
+  CurLoc = LOC_WATERFALL;
+  Put(OBJ_AMULET_OF_PROTECTION, "Amulet of Protection", 2, LOCATION_CARRIED, 1);
+  SelectedItem = OBJ_AMULET_OF_PROTECTION;
   DropItem();
   EXPECT_EQ(MessageNum, 24);
-  EXPECT_EQ(Objects[21].State, 0);
-  EXPECT_EQ(Objects[21].Location, LOCATION_CARRIED);
+  EXPECT_EQ(Objects[OBJ_AMULET_OF_PROTECTION].State, SWITCHED_OFF);
+  EXPECT_EQ(Objects[OBJ_AMULET_OF_PROTECTION].Location, LOCATION_CARRIED);
 }
 
 }  // namespace

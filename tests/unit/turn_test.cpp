@@ -1,6 +1,6 @@
 #include "rules/turn.h"
 
-#include "tests/unit/rules_fixture.h"
+#include "tests/unit/fixture.h"
 #include "world/gamefile.h"
 #include "world/restore.h"
 
@@ -19,20 +19,20 @@ TEST_F(TurnTest, NoCommandWorksAtTheEndOrAtDeath) {
     for (int16_t code = 1; code <= 12; ++code) {
       SCOPED_TRACE(testing::Message() << "location " << loc << ", command " << code);
       CurLoc = loc;
-      PrevLoc = 40;
-      Counters[4] = 1;  // the start-of-turn update would clear it
-      Put(143, "Blanket", 1, loc);
+      PrevLoc = LOC_WATERFALL;
+      Counters[COUNTER_SNAKE_RETURNS] = 1;  // the start-of-turn update would clear it
+      Put(OBJ_BLANKET, "Blanket", 1, loc);
       CommandCode = code;
       SelectedAction = 1;
-      SelectedObject = 143;
-      SelectedItem = 143;
+      SelectedObject = OBJ_BLANKET;
+      SelectedItem = OBJ_BLANKET;
       const std::string before = GameFileText();
       MainTurnActions();
       EXPECT_EQ(GameFileText(), before);
-      EXPECT_EQ(PrevLoc, 40);
+      EXPECT_EQ(PrevLoc, LOC_WATERFALL);
       EXPECT_EQ(MessageNum, 0);
       EXPECT_EQ(SelectedAction, 1);
-      EXPECT_EQ(SelectedObject, 143);
+      EXPECT_EQ(SelectedObject, OBJ_BLANKET);
       EXPECT_EQ(screen_.refreshes + screen_.listRebuilds, 0);
       EXPECT_FALSE(AutoSaved());
     }
@@ -40,15 +40,15 @@ TEST_F(TurnTest, NoCommandWorksAtTheEndOrAtDeath) {
 }
 
 TEST_F(TurnTest, ActionsWithoutARowStopsAfterTheStartOfTurn) {
-  CurLoc = 20;
-  PrevLoc = 40;
-  Counters[4] = 1;
+  CurLoc = LOC_SMALL_CORRIDOR;
+  PrevLoc = LOC_WATERFALL;
+  Counters[COUNTER_SNAKE_RETURNS] = 1;
   CommandCode = CMD_ACTIONS;
   CustomMessage = "kept";
   MainTurnActions();
-  EXPECT_EQ(Counters[4], 0);
-  EXPECT_EQ(LocState[20], 1);
-  EXPECT_EQ(PrevLoc, 20);
+  EXPECT_EQ(Counters[COUNTER_SNAKE_RETURNS], 0);
+  EXPECT_EQ(LocState[LOC_SMALL_CORRIDOR], 1);
+  EXPECT_EQ(PrevLoc, LOC_SMALL_CORRIDOR);
   EXPECT_EQ(MessageNum, 0);
   EXPECT_EQ(CustomMessage, "kept");
   EXPECT_EQ(screen_.refreshes + screen_.listRebuilds, 0);
@@ -80,14 +80,15 @@ TEST_P(DispatchTest, ClearsAroundTheHandler) {
   EXPECT_EQ(SelectedAction == 0, c.clearsSelections);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, DispatchTest,
-                         testing::Values(DispatchCase{1, false, true}, DispatchCase{2, true, true},
-                                         DispatchCase{3, true, true}, DispatchCase{4, true, false},
-                                         DispatchCase{5, true, true}, DispatchCase{6, true, true},
-                                         DispatchCase{7, true, false}, DispatchCase{8, true, true},
-                                         DispatchCase{9, true, false}, DispatchCase{10, true, false},
-                                         DispatchCase{11, false, false}, DispatchCase{12, false, false},
-                                         DispatchCase{0, false, false}, DispatchCase{13, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Codes, DispatchTest,
+    testing::Values(DispatchCase{CMD_LOCATION, false, true}, DispatchCase{CMD_ACTIONS, true, true},
+                    DispatchCase{CMD_TAKE, true, true}, DispatchCase{CMD_EXAMINE_OBJECT, true, false},
+                    DispatchCase{CMD_USE_OBJECT, true, true}, DispatchCase{CMD_DROP, true, true},
+                    DispatchCase{CMD_EXAMINE_ITEM, true, false}, DispatchCase{CMD_USE_ITEM, true, true},
+                    DispatchCase{CMD_COMBO, true, false}, DispatchCase{CMD_GIVE, true, false},
+                    DispatchCase{CMD_OBJECTS_HEADER, false, false}, DispatchCase{CMD_ITEMS_HEADER, false, false},
+                    DispatchCase{0, false, false}, DispatchCase{13, false, false}));
 
 // Without an outcome the start-of-turn update runs and the lists are
 // rebuilt; no counter moves, no end-of-turn update runs, nothing is saved.
@@ -95,17 +96,17 @@ TEST_F(TurnTest, ACommandWithoutOutcomeOnlyRebuildsTheLists) {
   for (int16_t code : {CMD_TAKE, CMD_DROP, CMD_OBJECTS_HEADER, CMD_ITEMS_HEADER}) {
     SCOPED_TRACE(code);
     screen_.refreshes = screen_.listRebuilds = 0;
-    CurLoc = 40;
-    PrevLoc = 12;
+    CurLoc = LOC_WATERFALL;
+    PrevLoc = LOC_START;
     Counters = {9, 2, 0, 0, 1, 0};
-    Put(72, "Mushrooms", 1, 12);  // the end-of-turn update would send it home
+    Put(OBJ_HIVE_MUSHROOMS, "Mushrooms", 1, LOC_START);  // the end-of-turn update would send it home
     const LocStateTable states = LocState;
     CommandCode = code;
     MainTurnActions();
     EXPECT_EQ(MessageNum, 0);
-    EXPECT_EQ(PrevLoc, 40);
+    EXPECT_EQ(PrevLoc, LOC_WATERFALL);
     EXPECT_EQ(Counters, (CounterTable{9, 2, 0, 0, 0, 0}));  // only the snake's notice is gone
-    EXPECT_EQ(Objects[72].Location, 12);
+    EXPECT_EQ(Objects[OBJ_HIVE_MUSHROOMS].Location, LOC_START);
     EXPECT_EQ(LocState, states);
     EXPECT_EQ(EntryLoc, LOC_START);
     EXPECT_EQ(screen_.listRebuilds, 1);
@@ -115,16 +116,16 @@ TEST_F(TurnTest, ACommandWithoutOutcomeOnlyRebuildsTheLists) {
 }
 
 TEST_F(TurnTest, LocationHeadingCompletesATurnWithoutMoving) {
-  CurLoc = 40;
-  PrevLoc = 12;
+  CurLoc = LOC_WATERFALL;
+  PrevLoc = LOC_START;
   Counters = {9, 2, 0, 0, 0, 0};
-  SelectedObject = 5;
+  SelectedObject = OBJ_POUCH_OF_GOLD;
   CommandCode = CMD_LOCATION;
   MainTurnActions();
   EXPECT_EQ(MessageNum, MSG_DESCRIBE);
   EXPECT_EQ(SelectedObject, 0);
   EXPECT_EQ(Counters, (CounterTable{9, 2, 0, 0, 0, 0}));
-  EXPECT_EQ(Objects[97].Location, 55);  // the end-of-turn update ran
+  EXPECT_EQ(Objects[OBJ_DANCING_LIGHTS].Location, LOC_DARK_GROVE);  // the end-of-turn update ran
   EXPECT_EQ(EntryLoc, LOC_START);
   EXPECT_EQ(LastLoc, LOC_START);
   EXPECT_EQ(screen_.refreshes, 1);
@@ -146,19 +147,19 @@ TEST_F(TurnTest, ActionsWithARowAlwaysCompletesATurn) {
 // A handler that moves the player (here to death) advances every running
 // counter before the end-of-turn update, which then sees the poison run out.
 TEST_F(TurnTest, AMoveAdvancesCountersBeforeTheEndOfTurnAndMovesThePoints) {
-  CurLoc = 47;
-  Put(72, "Mushrooms", 1, 47);
-  Put(89, "Insects", 0, 47, 0);
+  CurLoc = LOC_HIVE;
+  Put(OBJ_HIVE_MUSHROOMS, "Mushrooms", 1, LOC_HIVE);
+  Put(OBJ_INSECTS, "Insects", 0, LOC_HIVE, 0);
   Counters = {31, 4, 0, 32000, 0, 0};
   SetLocationEntry();  // as on arriving at the Hive
   const int16_t safeBefore = SafeLoc;
   CommandCode = CMD_TAKE;
-  SelectedObject = 72;
+  SelectedObject = OBJ_HIVE_MUSHROOMS;
   MainTurnActions();
   EXPECT_EQ(CurLoc, LOC_DEATH);
   EXPECT_EQ(MessageNum, 258);
   EXPECT_EQ(Counters, (CounterTable{32, 5, 0, 1, 0, 0}));
-  EXPECT_EQ(LastLoc, 47);
+  EXPECT_EQ(LastLoc, LOC_HIVE);
   EXPECT_EQ(LastCounters, (CounterTable{31, 4, 0, 32000, 0, 0}));
   EXPECT_EQ(EntryLoc, LOC_DEATH);
   EXPECT_EQ(EntryCounters, Counters);
@@ -169,20 +170,20 @@ TEST_F(TurnTest, AMoveAdvancesCountersBeforeTheEndOfTurnAndMovesThePoints) {
 // The heading at the Ogre's place: the start of the turn makes him aware,
 // the end of it kills; no counter moves, yet the points do.
 TEST_F(TurnTest, DeathAtTheEndOfTheTurnMovesThePointsButNoCounter) {
-  CurLoc = 25;
-  Put(32, "Ogre", 0, 25);
+  CurLoc = LOC_TUNNEL_4;
+  Put(OBJ_OGRE, "Ogre", 0, LOC_TUNNEL_4);
   Counters = {14, 0, 0, 0, 0, 0};
   SetLocationEntry();
   CommandCode = CMD_LOCATION;
   MainTurnActions();
   EXPECT_EQ(CurLoc, LOC_DEATH);
   EXPECT_EQ(MessageNum, 165);
-  EXPECT_EQ(PrevLoc, 25);
-  EXPECT_EQ(Counters[0], 14);
-  EXPECT_EQ(LastLoc, 25);
-  EXPECT_EQ(LastObjects[32].State, 0);
+  EXPECT_EQ(PrevLoc, LOC_TUNNEL_4);
+  EXPECT_EQ(Counters[COUNTER_MOVES], 14);
+  EXPECT_EQ(LastLoc, LOC_TUNNEL_4);
+  EXPECT_EQ(LastObjects[OBJ_OGRE].State, 0);
   EXPECT_EQ(EntryLoc, LOC_DEATH);
-  EXPECT_EQ(EntryObjects[32].State, 1);
+  EXPECT_EQ(EntryObjects[OBJ_OGRE].State, 1);
   EXPECT_EQ(SafeLoc, LOC_START);
   EXPECT_EQ(screen_.refreshes, 1);
   EXPECT_EQ(qvtest::ReadFile(AutoSaveFile()), GameFileText());

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "play/game_menus.h"
-#include "tests/unit/rules_fixture.h"
+#include "tests/unit/fixture.h"
 #include "world/gamefile.h"
 #include "world/restore.h"
 #include "world/screen.h"
