@@ -234,8 +234,7 @@ void frmPLAY::ShowChoices() {
 }
 
 void frmPLAY::Command(int16_t code) {
-  CommandCode = code;
-  MainTurnActions();
+  RunCommand(code, SelectedAction, SelectedObject, SelectedItem);
   ShowChoices();  // also after a command that cleared the choices and redrew nothing
 }
 

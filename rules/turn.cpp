@@ -9,29 +9,15 @@
 
 namespace qv {
 
-void ClearSelections() {
-  SelectedObject = 0;
-  SelectedItem = 0;
-  SelectedAction = 0;
-}
+namespace {
 
-void ClearMessages() {
-  MessageNum = 0;
-  CustomMessage.clear();
-}
+Outcome lastOutcome;
 
-void IncrementCounters() {
-  for (int16_t i = 0; i <= MaxCounter; ++i) {
-    if (Counters[i] > 0) {
-      // Wider than the counter: a game file may hold anything up to 32767.
-      const int next = Counters[i] + 1;
-      Counters[i] = next > 32000 ? int16_t{1} : static_cast<int16_t>(next);
-    }
-  }
-}
+// What the screens are told once the turn's outcome is recorded.
+enum class Notice { kNone, kLists, kRedraw };
 
-void MainTurnActions() {
-  if (CurLoc == LOC_DEATH || CurLoc == LOC_END_OF_GAME) return;
+Notice PlayTurn() {
+  if (CurLoc == LOC_DEATH || CurLoc == LOC_END_OF_GAME) return Notice::kNone;
 
   BeginTurnUpdates();
   PrevLoc = CurLoc;
@@ -42,7 +28,7 @@ void MainTurnActions() {
       if (MessageNum == 0) MessageNum = MSG_DESCRIBE;
       break;
     case CMD_ACTIONS:
-      if (SelectedAction == 0) return;
+      if (SelectedAction == 0) return Notice::kNone;
       ClearMessages();
       DoLocationAction();
       ClearSelections();
@@ -88,10 +74,7 @@ void MainTurnActions() {
       break;
   }
 
-  if (MessageNum == 0) {
-    NotifyDisplayObjects();
-    return;
-  }
+  if (MessageNum == 0) return Notice::kLists;
 
   if (CurLoc != PrevLoc) IncrementCounters();
   TurnEndEvents();
@@ -102,7 +85,49 @@ void MainTurnActions() {
     UpdateSafePosition();
   }
   AutoSave();
-  NotifyRefreshDisplay();
+  return Notice::kRedraw;
+}
+
+}  // namespace
+
+void RunCommand(int16_t code, int16_t action, int16_t object, int16_t item) {
+  SelectedAction = action;
+  SelectedObject = object;
+  SelectedItem = item;
+  CommandCode = code;
+  MainTurnActions();
+}
+
+const Outcome& LastOutcome() { return lastOutcome; }
+
+void ClearSelections() {
+  SelectedObject = 0;
+  SelectedItem = 0;
+  SelectedAction = 0;
+}
+
+void ClearMessages() {
+  MessageNum = 0;
+  CustomMessage.clear();
+}
+
+void IncrementCounters() {
+  for (int16_t i = 0; i <= MaxCounter; ++i) {
+    if (Counters[i] > 0) {
+      // Wider than the counter: a game file may hold anything up to 32767.
+      const int next = Counters[i] + 1;
+      Counters[i] = next > 32000 ? int16_t{1} : static_cast<int16_t>(next);
+    }
+  }
+}
+
+void MainTurnActions() {
+  const Notice notice = PlayTurn();
+  // The redraw clears the outcome; the record keeps it.
+  lastOutcome.MessageNum = MessageNum;
+  lastOutcome.CustomMessage = CustomMessage;
+  if (notice == Notice::kLists) NotifyDisplayObjects();
+  if (notice == Notice::kRedraw) NotifyRefreshDisplay();
 }
 
 }  // namespace qv
