@@ -288,8 +288,7 @@ void frmPLAY::mnuQuit_Click() {
 }
 
 void frmPLAY::mnuSave_Click() {
-  SavePath = AppPath / "Saves";
-  const std::filesystem::path name = CurrentDialogs().SaveFileName(this, SavePath);
+  const std::filesystem::path name = CurrentDialogs().SaveFileName(this, SaveFolder());
   // A cancel ends in the redraw without a word; a failed write is told first.
   if (!name.empty() && !SaveGame(name))
     TellFailure(this, QStringLiteral("SAVE"), QStringLiteral("The game could not be saved:"),
@@ -298,8 +297,7 @@ void frmPLAY::mnuSave_Click() {
 }
 
 void frmPLAY::mnuLoad_Click() {
-  SavePath = AppPath / "Saves";
-  const std::filesystem::path name = CurrentDialogs().OpenFileName(this, SavePath);
+  const std::filesystem::path name = CurrentDialogs().OpenFileName(this, SaveFolder());
   // A file that is not a whole game file changes nothing, and is told.
   if (!name.empty() && !LoadGame(name))
     TellFailure(this, QStringLiteral("LOAD"), QStringLiteral("The game could not be loaded:"),

@@ -144,7 +144,7 @@ class Runner {
     }
     if (cmd == "continue") {
       if (!arity(0)) return false;
-      LoadAutoSave();
+      ContinueGame();
       screen_.display.Load();
       return true;
     }
