@@ -47,6 +47,12 @@ int ChosenRow(int16_t object, bool carried) {
   return (carried ? rec.Location == LOCATION_CARRIED : rec.Location > 0) ? rec.Index : 0;
 }
 
+// The object that the last rebuild of a list put on a 1-based row, 0 for
+// none.
+int16_t OnRow(const std::vector<int16_t>& numbers, int16_t row) {
+  return row >= 1 && static_cast<size_t>(row) <= numbers.size() ? numbers[static_cast<size_t>(row - 1)] : int16_t{0};
+}
+
 // A save or load that failed, with the reason the game file gave.
 void TellFailure(QWidget* parent, const QString& title, const QString& what, const QString& outcome) {
   CurrentDialogs().Ask(parent, title,
@@ -259,22 +265,12 @@ void frmPLAY::lstActions_Click(int16_t row) {
 }
 
 void frmPLAY::lstObjects_Click(int16_t row) {
-  SelectedObject = 0;
-  for (int16_t i = 1; i <= MaxObj; ++i)
-    if (Objects[i].Location > 0 && Objects[i].Index == row) {
-      SelectedObject = i;
-      break;
-    }
+  SelectedObject = OnRow(display_.ObjectNumbers(), row);
   ShowChoices();
 }
 
 void frmPLAY::lstItems_Click(int16_t row) {
-  SelectedItem = 0;
-  for (int16_t i = 1; i <= MaxObj; ++i)
-    if (Objects[i].Location == LOCATION_CARRIED && Objects[i].Index == row) {
-      SelectedItem = i;
-      break;
-    }
+  SelectedItem = OnRow(display_.ItemNumbers(), row);
   ShowChoices();
 }
 
