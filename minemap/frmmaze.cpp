@@ -19,23 +19,13 @@ constexpr int kGridOrigin = 50;
 constexpr int kMarkerSize = 10;
 constexpr int kMarkerInset = 3;
 
-// The bitmap of each holder, in the order they are read.
-constexpr std::array<const char*, 15> kAreaFiles{
-    "QV_AREA_0.bmp",  "QV_AREA_12.bmp", "QV_AREA_18.bmp", "QV_AREA_21.bmp", "QV_AREA_24.bmp",
-    "QV_AREA_27.bmp", "QV_AREA_30.bmp", "QV_AREA_33.bmp", "QV_AREA_36.bmp", "QV_AREA_39.bmp",
-    "QV_AREA_42.bmp", "QV_AREA_45.bmp", "QV_AREA_48.bmp", "QV_AREA_51.bmp", "QV_AREA_54.bmp"};
-constexpr std::array<const char*, 7> kHTCFiles{"QV_HTC_Gray.bmp",   "QV_HTC_Green.bmp", "QV_HTC_Orange.bmp",
-                                               "QV_HTC_Purple.bmp", "QV_HTC_Red.bmp",   "QV_HTC_White.bmp",
-                                               "QV_HTC_Yellow.bmp"};
-constexpr std::array<const char*, 7> kHTOFiles{"QV_HTO_Gray.bmp",   "QV_HTO_Green.bmp", "QV_HTO_Orange.bmp",
-                                               "QV_HTO_Purple.bmp", "QV_HTO_Red.bmp",   "QV_HTO_White.bmp",
-                                               "QV_HTO_Yellow.bmp"};
-constexpr std::array<const char*, 7> kVTCFiles{"QV_VTC_DarkBlue.bmp", "QV_VTC_Gray.bmp",   "QV_VTC_LightBlue.bmp",
-                                               "QV_VTC_Orange.bmp",   "QV_VTC_Purple.bmp", "QV_VTC_Red.bmp",
-                                               "QV_VTC_Yellow.bmp"};
-constexpr std::array<const char*, 7> kVTOFiles{"QV_VTO_DarkBlue.bmp", "QV_VTO_Gray.bmp",   "QV_VTO_LightBlue.bmp",
-                                               "QV_VTO_Orange.bmp",   "QV_VTO_Purple.bmp", "QV_VTO_Red.bmp",
-                                               "QV_VTO_Yellow.bmp"};
+// The area pictures' numbers, in the order of their holders: rock, then the
+// areas by the number in their titles.
+constexpr std::array<int, 15> kAreaNumbers{0, 12, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45, 48, 51, 54};
+// The colours of each tunnel family, in the order of its holders 1 to 7.
+constexpr std::array<const char*, 7> kHorizontalColours{"Gray", "Green", "Orange", "Purple", "Red", "White", "Yellow"};
+constexpr std::array<const char*, 7> kVerticalColours{"DarkBlue", "Gray", "LightBlue", "Orange", "Purple", "Red",
+                                                      "Yellow"};
 constexpr const char* kDotFile = "QV_DOT.bmp";
 
 }  // namespace
@@ -54,10 +44,8 @@ frmMaze::frmMaze() {
 }
 
 void frmMaze::BuildControls() {
-  client_ = new QWidget(this);
-  client_->setObjectName("client");
-  client_->setGeometry(QRect(QPoint(kBorder, kBorder), kClientSize));
-  SetBackground(client_, QPalette::Window, kDesktop);
+  client_ = MakeClientArea(this, kClientSize, kDesktop);
+  client_->move(kBorder, kBorder);
 
   const QFont bold = GameFont(13.5, true);
 
@@ -117,7 +105,7 @@ const QPixmap& frmMaze::Holder(Picture picture) const {
 void frmMaze::LoadPictures() {
   ImagePath = AppPath / "Images";
   missing_.clear();
-  const auto load = [this](QPixmap& holder, const char* name) {
+  const auto load = [this](QPixmap& holder, const std::string& name) {
     const QString path = QString::fromStdString((ImagePath / name).string());
     // An unreadable file leaves its holder empty; the owner tells the player.
     if (!holder.load(path, "BMP")) {
@@ -125,11 +113,17 @@ void frmMaze::LoadPictures() {
       missing_ << path;
     }
   };
-  for (size_t k = 0; k < kAreaFiles.size(); ++k) load(imgAreas[k], kAreaFiles[k]);
-  for (size_t k = 0; k < kHTCFiles.size(); ++k) load(imgHTC[k + 1], kHTCFiles[k]);
-  for (size_t k = 0; k < kHTOFiles.size(); ++k) load(imgHTO[k + 1], kHTOFiles[k]);
-  for (size_t k = 0; k < kVTCFiles.size(); ++k) load(imgVTC[k + 1], kVTCFiles[k]);
-  for (size_t k = 0; k < kVTOFiles.size(); ++k) load(imgVTO[k + 1], kVTOFiles[k]);
+  // A tunnel family's files are named by the family and the colour.
+  const auto loadTunnels = [&load](std::array<QPixmap, 8>& holders, const std::string& family,
+                                   const std::array<const char*, 7>& colours) {
+    for (size_t k = 0; k < colours.size(); ++k) load(holders[k + 1], "QV_" + family + "_" + colours[k] + ".bmp");
+  };
+  for (size_t k = 0; k < kAreaNumbers.size(); ++k)
+    load(imgAreas[k], "QV_AREA_" + std::to_string(kAreaNumbers[k]) + ".bmp");
+  loadTunnels(imgHTC, "HTC", kHorizontalColours);
+  loadTunnels(imgHTO, "HTO", kHorizontalColours);
+  loadTunnels(imgVTC, "VTC", kVerticalColours);
+  loadTunnels(imgVTO, "VTO", kVerticalColours);
   load(dot_, kDotFile);
 }
 

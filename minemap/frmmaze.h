@@ -19,7 +19,9 @@ namespace qv {
 class frmMaze : public Form {
   Q_OBJECT
  public:
-  // Form_Load: builds the window and the cells, reads the pictures, draws.
+  // Form_Load: the frameless window with the 49 cells, the title and the two
+  // buttons; reads the map pictures from Images/, then draws the fixed areas,
+  // the tunnels as the levers stand and the marker on the current area.
   frmMaze();
 
   QWidget* ClientArea() const { return client_; }

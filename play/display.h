@@ -30,7 +30,9 @@ void ClearObjectIndexes();
 
 class PlayDisplay {
  public:
-  // Form_Load: the design-time list sizes, then RefreshDisplay.
+  // Form_Load: keeps the lists' places as the screen lays them out, the base
+  // that ResizeBoxes grows the object list from, and composes everything the
+  // screen shows.
   void Load(const ListLayout& design = kDesignListLayout);
 
   void RefreshDisplay();  // DisplayText, DisplayActions, DisplayObjects

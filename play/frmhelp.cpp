@@ -1,7 +1,5 @@
 #include "play/frmhelp.h"
 
-#include <QPlainTextEdit>
-
 #include "play/screens.h"
 
 namespace qv {
@@ -83,10 +81,7 @@ frmHelp::frmHelp(Screens& screens) : screens_(screens) {
   SetBackground(this, QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
 
   RichTextBox1 = new WrapTextBox(this, 733);
-  RichTextBox1->setObjectName("RichTextBox1");
-  RichTextBox1->setGeometry(11, 10, 770, 506);
-  RichTextBox1->setFont(GameFont(9.75, false));
-  RichTextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  SetUpTextBox(RichTextBox1, "RichTextBox1", {11, 10, 770, 506}, GameFont(9.75, false));
 
   cmdDone = new QPushButton(QStringLiteral("DONE"), this);
   PlaceButton(cmdDone, "cmdDone", {11, 522, 770, 51}, GameFont(13.5, true));

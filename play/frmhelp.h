@@ -12,7 +12,9 @@ QString HelpText();
 class frmHelp : public Form {
   Q_OBJECT
  public:
-  explicit frmHelp(Screens& screens);  // Form_Load
+  // Form_Load: the grey window with the help text in its wrapping box and
+  // the DONE button beneath, which holds the focus.
+  explicit frmHelp(Screens& screens);
 
  private:
   void cmdDone_Click();

@@ -23,22 +23,6 @@ namespace {
 constexpr QSize kClientSize(796, 579);
 const QColor kFormColour(0xC0, 0xC0, 0xC0);
 
-ChoiceList* MakeList(QWidget* parent, const char* name, const QRect& rect) {
-  auto* list = new ChoiceList(parent);
-  list->setObjectName(name);
-  list->setGeometry(rect);
-  list->setFont(GameFont(9.75, false));
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  return list;
-}
-
-// A command label: bold 12, framed, its caption centred.
-ClickLabel* CommandLabel(QWidget* parent, const char* name, const char* text, const QRect& rect, QColor colour) {
-  auto* label = new ClickLabel(parent);
-  SetUpLabel(label, name, QString::fromLatin1(text), rect, colour, GameFont(12, true), true, Qt::AlignCenter);
-  return label;
-}
-
 // The row of lstObjects (Location above 0) or lstItems (carried) that shows
 // a chosen object, 0 if it shows none.
 int ChosenRow(int16_t object, bool carried) {
@@ -53,17 +37,39 @@ int16_t OnRow(const std::vector<int16_t>& numbers, int16_t row) {
   return row >= 1 && static_cast<size_t>(row) <= numbers.size() ? numbers[static_cast<size_t>(row - 1)] : int16_t{0};
 }
 
-// A save or load that failed, with the reason the game file gave.
-void TellFailure(QWidget* parent, const QString& title, const QString& what, const QString& outcome) {
-  CurrentDialogs().Ask(parent, title,
-                       what + QStringLiteral("\r\n\r\n") + QString::fromStdString(LastFileError()) +
-                           QStringLiteral("\r\n\r\n") + outcome,
+// What sets SAVE and LOAD apart.
+struct GameFileMenu {
+  const char* title;
+  std::filesystem::path (Dialogs::*pick)(QWidget*, const std::filesystem::path&);
+  bool (*use)(const std::filesystem::path&);
+  const char* failed;
+  const char* outcome;  // a failure changes nothing
+};
+
+const GameFileMenu kSaveMenu{"SAVE", &Dialogs::SaveFileName, &SaveGame, "The game could not be saved:",
+                             "No file was changed."};
+const GameFileMenu kLoadMenu{"LOAD", &Dialogs::OpenFileName, &LoadGame, "The game could not be loaded:",
+                             "The game in play goes on unchanged."};
+
+// The player picks a game file in Saves/. A cancel ends without a word; a
+// failure is told, with the reason the game file gave.
+void UseGameFile(QWidget* parent, const GameFileMenu& menu) {
+  const std::filesystem::path name = (CurrentDialogs().*menu.pick)(parent, SaveFolder());
+  if (name.empty() || menu.use(name)) return;
+  CurrentDialogs().Ask(parent, QString::fromLatin1(menu.title),
+                       QString::fromLatin1(menu.failed) + QStringLiteral("\r\n\r\n") +
+                           QString::fromStdString(LastFileError()) + QStringLiteral("\r\n\r\n") +
+                           QString::fromLatin1(menu.outcome),
                        QMessageBox::Ok, Dialogs::Icon::Warning);
 }
 
-QString RestorePrompt(const char* question, int16_t move) {
-  return QString::fromLatin1(question) + QStringLiteral("   (Move # ") + QString::number(move) +
-         QStringLiteral(")  ");
+// Asks before going back to a restore point made at move; anything but
+// Cancel goes back.
+bool RestoreAsked(QWidget* parent, const char* title, const char* question, int16_t move) {
+  const QString prompt =
+      QString::fromLatin1(question) + QStringLiteral("   (Move # ") + QString::number(move) + QStringLiteral(")  ");
+  return CurrentDialogs().Ask(parent, QString::fromLatin1(title), prompt, QMessageBox::Ok | QMessageBox::Cancel,
+                              Dialogs::Icon::Question) != QMessageBox::Cancel;
 }
 
 }  // namespace
@@ -72,7 +78,6 @@ frmPLAY::frmPLAY(Screens& screens) : screens_(screens) {
   setObjectName("frmPLAY");
   BuildControls();
   BuildMenus();
-  Connect();
   display_.Load(ListLayout{lstObjects->height(), lstItems->height(), lstItems->y(), lblItems->y(),
                            lblDropItem->y(), lblExamItem->y(), lblUseItem->y()});
   DrawText();
@@ -81,49 +86,42 @@ frmPLAY::frmPLAY(Screens& screens) : screens_(screens) {
   ShowChoices();
 }
 
+// Every control is made, placed and wired in one place.
 void frmPLAY::BuildControls() {
-  client_ = new QWidget(this);
-  client_->setObjectName("client");
-  client_->setFixedSize(kClientSize);
+  client_ = MakeClientArea(this, kClientSize, kFormColour);
   client_->setFont(GameFont(9.75, true));
-  SetBackground(client_, QPalette::Window, kFormColour);
 
-  const QFont bold12 = GameFont(12, true);
   const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-
   lblTitleBar = new ClickLabel(client_);
   SetUpLabel(lblTitleBar, "lblTitleBar", " QUORVANTIS", {9, 5, 784, 18}, kFormColour, GameFont(9.75, true), false,
              left);
+  connect(lblTitleBar, &ClickLabel::clicked, this, &frmPLAY::lblTitleBar_Click);
   lblLocation = new ClickLabel(client_);
-  SetUpLabel(lblLocation, "lblLocation", " LOCATION", {9, 24, 515, 26}, QColor(0xC0, 0xFF, 0xFF), bold12, true,
-             left);
+  SetUpLabel(lblLocation, "lblLocation", " LOCATION", {9, 24, 515, 26}, QColor(0xC0, 0xFF, 0xFF), GameFont(12, true),
+             true, left);
+  connect(lblLocation, &ClickLabel::clicked, this, &frmPLAY::lblLocation_Click);
 
   // Created after the heading so that it lies over the heading's lower edge.
   rtbStory = new QPlainTextEdit(client_);
-  rtbStory->setObjectName("rtbStory");
-  rtbStory->setGeometry(9, 48, 515, 329);
-  rtbStory->setFont(GameFont(9.75, false));
-  rtbStory->setReadOnly(true);
-  rtbStory->setUndoRedoEnabled(false);
-  rtbStory->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  SetUpTextBox(rtbStory, "rtbStory", {9, 48, 515, 329}, GameFont(9.75, false));
 
-  lblActions = CommandLabel(client_, "lblActions", "ACTIONS", {8, 378, 516, 25}, QColor(0xFF, 0xC0, 0x80));
-  lstActions = MakeList(client_, "lstActions", {8, 403, 516, 148});
+  lblActions = MakeLabel("lblActions", "ACTIONS", {8, 378, 516, 25}, 0xFFC080, &frmPLAY::lblActions_Click);
+  lstActions = MakeList("lstActions", {8, 403, 516, 148}, &frmPLAY::lstActions_Click);
 
-  lblObjects = CommandLabel(client_, "lblObjects", "OBJECTS AT LOCATION", {524, 24, 269, 25}, QColor(0xFF, 0xC0, 0xFF));
-  lblTakeObj = CommandLabel(client_, "lblTakeObj", "TAKE", {524, 49, 61, 23}, QColor(0xFF, 0xE0, 0xC0));
-  lblExamObj = CommandLabel(client_, "lblExamObj", "EXAMINE", {585, 49, 95, 23}, QColor(0xC0, 0xC0, 0xFF));
-  lblUseObj = CommandLabel(client_, "lblUseObj", "USE / TALK", {680, 49, 113, 23}, QColor(0xFF, 0xFF, 0xC0));
-  lstObjects = MakeList(client_, "lstObjects", {524, 72, 269, 84});
+  lblObjects = MakeLabel("lblObjects", "OBJECTS AT LOCATION", {524, 24, 269, 25}, 0xFFC0FF, &frmPLAY::lblObjects_Click);
+  lblTakeObj = MakeLabel("lblTakeObj", "TAKE", {524, 49, 61, 23}, 0xFFE0C0, &frmPLAY::lblTakeObj_Click);
+  lblExamObj = MakeLabel("lblExamObj", "EXAMINE", {585, 49, 95, 23}, 0xC0C0FF, &frmPLAY::lblExamObj_Click);
+  lblUseObj = MakeLabel("lblUseObj", "USE / TALK", {680, 49, 113, 23}, 0xFFFFC0, &frmPLAY::lblUseObj_Click);
+  lstObjects = MakeList("lstObjects", {524, 72, 269, 84}, &frmPLAY::lstObjects_Click);
 
-  lblItems = CommandLabel(client_, "lblItems", "ITEMS YOU ARE CARRYING", {524, 156, 269, 23}, QColor(0xC0, 0xFF, 0xC0));
-  lblDropItem = CommandLabel(client_, "lblDropItem", "DROP", {524, 179, 60, 23}, QColor(0xFF, 0xE0, 0xC0));
-  lblExamItem = CommandLabel(client_, "lblExamItem", "EXAMINE", {584, 179, 95, 23}, QColor(0xC0, 0xC0, 0xFF));
-  lblUseItem = CommandLabel(client_, "lblUseItem", "USE / WEAR", {679, 179, 114, 23}, QColor(0xFF, 0xFF, 0xC0));
-  lstItems = MakeList(client_, "lstItems", {524, 202, 269, 324});
+  lblItems = MakeLabel("lblItems", "ITEMS YOU ARE CARRYING", {524, 156, 269, 23}, 0xC0FFC0, &frmPLAY::lblItems_Click);
+  lblDropItem = MakeLabel("lblDropItem", "DROP", {524, 179, 60, 23}, 0xFFE0C0, &frmPLAY::lblDropItem_Click);
+  lblExamItem = MakeLabel("lblExamItem", "EXAMINE", {584, 179, 95, 23}, 0xC0C0FF, &frmPLAY::lblExamItem_Click);
+  lblUseItem = MakeLabel("lblUseItem", "USE / WEAR", {679, 179, 114, 23}, 0xFFFFC0, &frmPLAY::lblUseItem_Click);
+  lstItems = MakeList("lstItems", {524, 202, 269, 324}, &frmPLAY::lstItems_Click);
 
-  lblCombo = CommandLabel(client_, "lblCombo", "USE COMBO", {524, 526, 134, 25}, QColor(0xFF, 0xC0, 0xC0));
-  lblGive = CommandLabel(client_, "lblGive", "GIVE ITEM", {658, 526, 135, 25}, QColor(0xFF, 0xC0, 0x80));
+  lblCombo = MakeLabel("lblCombo", "USE COMBO", {524, 526, 134, 25}, 0xFFC0C0, &frmPLAY::lblCombo_Click);
+  lblGive = MakeLabel("lblGive", "GIVE ITEM", {658, 526, 135, 25}, 0xFFC080, &frmPLAY::lblGive_Click);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -132,69 +130,59 @@ void frmPLAY::BuildControls() {
   layout->addWidget(client_);
 }
 
-void frmPLAY::BuildMenus() {
-  menuBar_ = new QMenuBar(this);
-  menuBar_->setObjectName("menuBar");
-  auto name = [](QAction* action, const char* objectName) {
-    action->setObjectName(objectName);
-    return action;
-  };
-  mnuQuit = name(menuBar_->addAction(QStringLiteral("&QUIT")), "mnuQuit");
-  mnuSave = name(menuBar_->addAction(QStringLiteral("&SAVE")), "mnuSave");
-  mnuLoad = name(menuBar_->addAction(QStringLiteral("&LOAD")), "mnuLoad");
-
-  mnuRestore = menuBar_->addMenu(QStringLiteral("&RESTORE"));
-  mnuRestore->setObjectName("mnuRestore");
-  mnuRefresh = name(mnuRestore->addAction(QStringLiteral("Refresh Screen")), "mnuRefresh");
-  mnuRefresh->setShortcut(QKeySequence(Qt::Key_F1));
-  addAction(mnuRefresh);  // F1 also where the desktop shows the menu bar elsewhere
-  name(mnuRestore->addSeparator(), "mnuSep3");
-  mnuStartUp = name(mnuRestore->addAction(QStringLiteral("Start-Up Screen")), "mnuStartUp");
-  name(mnuRestore->addSeparator(), "mnuSep1");
-  mnuRestoreSafe = name(mnuRestore->addAction(QStringLiteral("Restore to a Safe Position")), "mnuRestoreSafe");
-  name(mnuRestore->addSeparator(), "mnuSep2");
-  mnuRestoreLast = name(mnuRestore->addAction(QStringLiteral("Restore to the Last Location")), "mnuRestoreLast");
-
-  mnuHelp = name(menuBar_->addAction(QStringLiteral("&HELP")), "mnuHelp");
-  mnuAbout = menuBar_->addMenu(QStringLiteral("&ABOUT"));
-  mnuAbout->setObjectName("mnuAbout");
-  mnuCredits = name(mnuAbout->addAction(QStringLiteral("&Credits")), "mnuCredits");
-  mnuLegal = name(mnuAbout->addAction(QStringLiteral("&Legal")), "mnuLegal");
-  mnuExit = name(menuBar_->addAction(QStringLiteral("E&XIT")), "mnuExit");
-
-  layout()->setMenuBar(menuBar_);
+// A command label: bold 12, framed, its caption centred.
+ClickLabel* frmPLAY::MakeLabel(const char* name, const char* text, const QRect& rect, QRgb colour,
+                               void (frmPLAY::*click)()) {
+  auto* label = new ClickLabel(client_);
+  SetUpLabel(label, name, QString::fromLatin1(text), rect, QColor(colour), GameFont(12, true), true,
+             Qt::AlignCenter);
+  connect(label, &ClickLabel::clicked, this, click);
+  return label;
 }
 
-void frmPLAY::Connect() {
-  connect(lblTitleBar, &ClickLabel::clicked, this, &frmPLAY::lblTitleBar_Click);
-  connect(lblLocation, &ClickLabel::clicked, this, &frmPLAY::lblLocation_Click);
-  connect(lblActions, &ClickLabel::clicked, this, &frmPLAY::lblActions_Click);
-  connect(lblTakeObj, &ClickLabel::clicked, this, &frmPLAY::lblTakeObj_Click);
-  connect(lblExamObj, &ClickLabel::clicked, this, &frmPLAY::lblExamObj_Click);
-  connect(lblUseObj, &ClickLabel::clicked, this, &frmPLAY::lblUseObj_Click);
-  connect(lblDropItem, &ClickLabel::clicked, this, &frmPLAY::lblDropItem_Click);
-  connect(lblExamItem, &ClickLabel::clicked, this, &frmPLAY::lblExamItem_Click);
-  connect(lblUseItem, &ClickLabel::clicked, this, &frmPLAY::lblUseItem_Click);
-  connect(lblCombo, &ClickLabel::clicked, this, &frmPLAY::lblCombo_Click);
-  connect(lblGive, &ClickLabel::clicked, this, &frmPLAY::lblGive_Click);
-  connect(lblObjects, &ClickLabel::clicked, this, &frmPLAY::lblObjects_Click);
-  connect(lblItems, &ClickLabel::clicked, this, &frmPLAY::lblItems_Click);
+ChoiceList* frmPLAY::MakeList(const char* name, const QRect& rect, void (frmPLAY::*chosen)(int16_t)) {
+  auto* list = new ChoiceList(client_);
+  list->setObjectName(name);
+  list->setGeometry(rect);
+  list->setFont(GameFont(9.75, false));
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(list, &ChoiceList::chosen, this, chosen);
+  return list;
+}
 
-  connect(lstActions, &ChoiceList::chosen, this, &frmPLAY::lstActions_Click);
-  connect(lstObjects, &ChoiceList::chosen, this, &frmPLAY::lstObjects_Click);
-  connect(lstItems, &ChoiceList::chosen, this, &frmPLAY::lstItems_Click);
+// Every entry is added, wired to its procedure and named in one statement.
+void frmPLAY::BuildMenus() {
+  auto* bar = new QMenuBar(this);
+  bar->setObjectName("menuBar");
+  const auto name = [](QObject* entry, const char* objectName) { entry->setObjectName(objectName); };
 
-  connect(mnuQuit, &QAction::triggered, this, &frmPLAY::mnuQuit_Click);
-  connect(mnuSave, &QAction::triggered, this, &frmPLAY::mnuSave_Click);
-  connect(mnuLoad, &QAction::triggered, this, &frmPLAY::mnuLoad_Click);
-  connect(mnuRefresh, &QAction::triggered, this, &frmPLAY::mnuRefresh_Click);
-  connect(mnuStartUp, &QAction::triggered, this, &frmPLAY::mnuStartUp_Click);
-  connect(mnuRestoreSafe, &QAction::triggered, this, &frmPLAY::mnuRestoreSafe_Click);
-  connect(mnuRestoreLast, &QAction::triggered, this, &frmPLAY::mnuRestoreLast_Click);
-  connect(mnuHelp, &QAction::triggered, this, &frmPLAY::mnuHelp_Click);
-  connect(mnuCredits, &QAction::triggered, this, &frmPLAY::mnuCredits_Click);
-  connect(mnuLegal, &QAction::triggered, this, &frmPLAY::mnuLegal_Click);
-  connect(mnuExit, &QAction::triggered, this, &frmPLAY::mnuExit_Click);
+  name(bar->addAction(QStringLiteral("&QUIT"), this, &frmPLAY::mnuQuit_Click), "mnuQuit");
+  name(bar->addAction(QStringLiteral("&SAVE"), this, &frmPLAY::mnuSave_Click), "mnuSave");
+  name(bar->addAction(QStringLiteral("&LOAD"), this, &frmPLAY::mnuLoad_Click), "mnuLoad");
+
+  QMenu* restore = bar->addMenu(QStringLiteral("&RESTORE"));
+  name(restore, "mnuRestore");
+  QAction* refresh = restore->addAction(QStringLiteral("Refresh Screen"), QKeySequence(Qt::Key_F1), this,
+                                        &frmPLAY::mnuRefresh_Click);
+  name(refresh, "mnuRefresh");
+  addAction(refresh);  // F1 also where the desktop shows the menu bar elsewhere
+  name(restore->addSeparator(), "mnuSep3");
+  name(restore->addAction(QStringLiteral("Start-Up Screen"), this, &frmPLAY::mnuStartUp_Click), "mnuStartUp");
+  name(restore->addSeparator(), "mnuSep1");
+  name(restore->addAction(QStringLiteral("Restore to a Safe Position"), this, &frmPLAY::mnuRestoreSafe_Click),
+       "mnuRestoreSafe");
+  name(restore->addSeparator(), "mnuSep2");
+  name(restore->addAction(QStringLiteral("Restore to the Last Location"), this, &frmPLAY::mnuRestoreLast_Click),
+       "mnuRestoreLast");
+
+  name(bar->addAction(QStringLiteral("&HELP"), this, &frmPLAY::mnuHelp_Click), "mnuHelp");
+  QMenu* about = bar->addMenu(QStringLiteral("&ABOUT"));
+  name(about, "mnuAbout");
+  name(about->addAction(QStringLiteral("&Credits"), this, &frmPLAY::mnuCredits_Click), "mnuCredits");
+  name(about->addAction(QStringLiteral("&Legal"), this, &frmPLAY::mnuLegal_Click), "mnuLegal");
+  name(bar->addAction(QStringLiteral("E&XIT"), this, &frmPLAY::mnuExit_Click), "mnuExit");
+
+  layout()->setMenuBar(bar);
 }
 
 void frmPLAY::RefreshDisplay() {
@@ -284,20 +272,12 @@ void frmPLAY::mnuQuit_Click() {
 }
 
 void frmPLAY::mnuSave_Click() {
-  const std::filesystem::path name = CurrentDialogs().SaveFileName(this, SaveFolder());
-  // A cancel ends in the redraw without a word; a failed write is told first.
-  if (!name.empty() && !SaveGame(name))
-    TellFailure(this, QStringLiteral("SAVE"), QStringLiteral("The game could not be saved:"),
-                QStringLiteral("No file was changed."));
+  UseGameFile(this, kSaveMenu);
   screens_.ReloadPlay();
 }
 
 void frmPLAY::mnuLoad_Click() {
-  const std::filesystem::path name = CurrentDialogs().OpenFileName(this, SaveFolder());
-  // A file that is not a whole game file changes nothing, and is told.
-  if (!name.empty() && !LoadGame(name))
-    TellFailure(this, QStringLiteral("LOAD"), QStringLiteral("The game could not be loaded:"),
-                QStringLiteral("The game in play goes on unchanged."));
+  UseGameFile(this, kLoadMenu);
   screens_.ReloadPlay();
 }
 
@@ -310,20 +290,16 @@ void frmPLAY::mnuStartUp_Click() {
 }
 
 void frmPLAY::mnuRestoreSafe_Click() {
-  const auto answer = CurrentDialogs().Ask(
-      this, QStringLiteral("Restore Safe Position"),
-      RestorePrompt("Do you want to restore the game to a safe position?", SafeCounters[0]),
-      QMessageBox::Ok | QMessageBox::Cancel, Dialogs::Icon::Question);
-  if (answer != QMessageBox::Cancel) RestoreSafePosition();
+  if (RestoreAsked(this, "Restore Safe Position", "Do you want to restore the game to a safe position?",
+                   SafeCounters[0]))
+    RestoreSafePosition();
 }
 
 void frmPLAY::mnuRestoreLast_Click() {
-  const auto answer = CurrentDialogs().Ask(
-      this, QStringLiteral("Restore Last Location"),
-      RestorePrompt("Do you want to restore the game to the point where you last entered the previous location?",
-                    LastCounters[0]),
-      QMessageBox::Ok | QMessageBox::Cancel, Dialogs::Icon::Question);
-  if (answer != QMessageBox::Cancel) RestoreLastLocation();
+  if (RestoreAsked(this, "Restore Last Location",
+                   "Do you want to restore the game to the point where you last entered the previous location?",
+                   LastCounters[0]))
+    RestoreLastLocation();
 }
 
 void frmPLAY::mnuHelp_Click() { screens_.ShowHelp(); }

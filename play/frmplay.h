@@ -8,9 +8,6 @@
 #include "play/display.h"
 #include "widgets/widgets.h"
 
-class QAction;
-class QMenu;
-class QMenuBar;
 class QPlainTextEdit;
 
 namespace qv {
@@ -20,7 +17,9 @@ class Screens;
 class frmPLAY : public Form {
   Q_OBJECT
  public:
-  // Form_Load: builds the screen, keeps its design list sizes, draws the game.
+  // Form_Load: lays out the labels, the story box, the three lists and the
+  // menu bar, gives the display model the lists' places to grow the object
+  // list from, and shows the game as it stands.
   explicit frmPLAY(Screens& screens);
 
   void RefreshDisplay();  // the story, the actions and both lists
@@ -31,7 +30,9 @@ class frmPLAY : public Form {
  private:
   void BuildControls();
   void BuildMenus();
-  void Connect();
+  // A command label whose click runs click; a list whose chosen rows go to chosen.
+  ClickLabel* MakeLabel(const char* name, const char* text, const QRect& rect, QRgb colour, void (frmPLAY::*click)());
+  ChoiceList* MakeList(const char* name, const QRect& rect, void (frmPLAY::*chosen)(int16_t));
 
   void DrawText();
   void DrawActions();
@@ -92,21 +93,6 @@ class frmPLAY : public Form {
   ChoiceList* lstItems = nullptr;
   ClickLabel* lblCombo = nullptr;
   ClickLabel* lblGive = nullptr;
-
-  QMenuBar* menuBar_ = nullptr;
-  QAction* mnuQuit = nullptr;
-  QAction* mnuSave = nullptr;
-  QAction* mnuLoad = nullptr;
-  QMenu* mnuRestore = nullptr;
-  QAction* mnuRefresh = nullptr;
-  QAction* mnuStartUp = nullptr;
-  QAction* mnuRestoreSafe = nullptr;
-  QAction* mnuRestoreLast = nullptr;
-  QAction* mnuHelp = nullptr;
-  QMenu* mnuAbout = nullptr;
-  QAction* mnuCredits = nullptr;
-  QAction* mnuLegal = nullptr;
-  QAction* mnuExit = nullptr;
 };
 
 }  // namespace qv

@@ -28,11 +28,7 @@ frmStartUp::frmStartUp(Screens& screens) : screens_(screens) {
   SetBackground(this, QPalette::Window, QColor(0x00, 0x80, 0x00));
 
   RichTextBox1 = new QPlainTextEdit(this);
-  RichTextBox1->setObjectName("RichTextBox1");
-  RichTextBox1->setGeometry(8, 16, 623, 276);
-  RichTextBox1->setFont(GameFont(9.75, true));
-  RichTextBox1->setReadOnly(true);
-  RichTextBox1->setUndoRedoEnabled(false);
+  SetUpTextBox(RichTextBox1, "RichTextBox1", {8, 16, 623, 276}, GameFont(9.75, true));
   SetBackground(RichTextBox1, QPalette::Base, QColor(0xFF, 0xFF, 0x80));
 
   const QFont bold12 = GameFont(12, true);

@@ -14,7 +14,9 @@ QString WelcomeText();
 class frmStartUp : public Form {
   Q_OBJECT
  public:
-  explicit frmStartUp(Screens& screens);  // Form_Load
+  // Form_Load: the green window with the welcome text on yellow and its three
+  // buttons; START A NEW GAME holds the focus and Tab goes on to EXIT PROGRAM.
+  explicit frmStartUp(Screens& screens);
 
  private:
   void cmdContinue_Click();

@@ -149,8 +149,6 @@ void ChoiceList::focusInEvent(QFocusEvent* event) {
 }
 
 WrapTextBox::WrapTextBox(QWidget* parent, int wrapWidth) : QPlainTextEdit(parent), wrapWidth_(wrapWidth) {
-  setReadOnly(true);
-  setUndoRedoEnabled(false);
   setBackgroundRole(QPalette::Base);
   setAutoFillBackground(true);  // the margin right of the text is the box's own blank
 }
@@ -180,6 +178,22 @@ void WrapButton::paintEvent(QPaintEvent*) {
   painter.setFont(font());
   painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
   painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+QWidget* MakeClientArea(QWidget* form, QSize size, QColor background) {
+  auto* client = new QWidget(form);
+  client->setObjectName("client");
+  client->setFixedSize(size);
+  SetBackground(client, QPalette::Window, background);
+  return client;
+}
+
+void SetUpTextBox(QPlainTextEdit* box, const char* name, const QRect& rect, const QFont& font) {
+  box->setObjectName(name);
+  box->setGeometry(rect);
+  box->setFont(font);
+  box->setReadOnly(true);
+  box->setUndoRedoEnabled(false);
 }
 
 void PlaceButton(QPushButton* button, const char* name, const QRect& rect, const QFont& font) {

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRect>
+#include <QSize>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -90,8 +91,8 @@ class ChoiceList : public QListWidget {
   void focusInEvent(QFocusEvent* event) override;
 };
 
-// A read-only plain-text box whose lines wrap at a fixed width, whatever the
-// scroll bar takes; the rest of the box to the right of the text stays blank.
+// A plain-text box whose lines wrap at a fixed width, whatever the scroll bar
+// takes; the rest of the box to the right of the text stays blank.
 class WrapTextBox : public QPlainTextEdit {
   Q_OBJECT
  public:
@@ -115,10 +116,18 @@ class WrapButton : public QPushButton {
   void paintEvent(QPaintEvent* event) override;
 };
 
+// The part of a form inside its frame that holds the controls: "client", of a
+// fixed size, on its own background.
+QWidget* MakeClientArea(QWidget* form, QSize size, QColor background);
+
 // A label at a fixed place with its background, font and frame; text is
 // plain, so a "<" in a title is never read as markup.
 void SetUpLabel(QLabel* label, const char* name, const QString& text, const QRect& rect, QColor background,
                 const QFont& font, bool border, Qt::Alignment alignment);
+
+// A read-only text box at a fixed place with its font; its text is only ever
+// replaced whole, so it keeps no undo steps.
+void SetUpTextBox(QPlainTextEdit* box, const char* name, const QRect& rect, const QFont& font);
 
 // A button at a fixed place with its font.
 void PlaceButton(QPushButton* button, const char* name, const QRect& rect, const QFont& font);

@@ -94,8 +94,6 @@ class FakeDialogs : public qv::Dialogs {
   }
 };
 
-inline bool TurnCycleRuns();
-
 // Runs the deferred deletions of closed screens and any queued events.
 inline void Flush() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -106,7 +104,6 @@ inline void Flush() {
 class Game {
  public:
   void SetUp() {
-    TurnCycleRuns();  // probed before the game is set up, never in the middle of a test
     std::string tmpl = (fs::temp_directory_path() / "qv-screens-XXXXXX").string();
     QVERIFY(mkdtemp(tmpl.data()) != nullptr);
     base = tmpl;
@@ -183,38 +180,7 @@ inline QStringList Rows(QListWidget* list) {
 inline QString Story(qv::frmPLAY* play) { return Child<QPlainTextEdit>(play, "rtbStory")->toPlainText(); }
 inline QString LabelText(QWidget* form, const char* name) { return Child<QLabel>(form, name)->text(); }
 
-// Whether the turn cycle runs full turns in this build: the location heading
-// must end with a full turn. Probed once, without screens, in a scratch folder.
-inline bool TurnCycleRuns() {
-  static const bool runs = [] {
-    const fs::path here = fs::current_path();
-    std::string tmpl = (fs::temp_directory_path() / "qv-probe-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) return false;
-    fs::current_path(tmpl);
-    qv::ScreenLayer* layer = qv::GetScreenLayer();
-    qv::SetScreenLayer(nullptr);
-    qv::Main();
-    qv::CommandCode = qv::CMD_LOCATION;
-    qv::MainTurnActions();
-    const bool full = qv::MessageNum == qv::MSG_DESCRIBE;
-    qv::ClearMessages();
-    qv::ClearSelections();
-    qv::SetScreenLayer(layer);
-    fs::current_path(here);
-    std::error_code ec;
-    fs::remove_all(tmpl, ec);
-    return full;
-  }();
-  return runs;
-}
-
 }  // namespace qvtest
-
-#define QV_REQUIRE_TURN_CYCLE() \
-  if (!qvtest::TurnCycleRuns()) QSKIP("the location heading does not run a turn in this build")
-
-#define QV_REQUIRE_LOCATION_TEXTS() \
-  if (qv::LocInfo[qv::LOC_START].Title.empty()) QSKIP("the location texts are not in this build")
 
 // The program's own application set-up, then the suite.
 #define QV_SCREEN_TEST_MAIN(TestClass)     \

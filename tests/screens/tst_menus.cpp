@@ -350,7 +350,6 @@ void MenuTest::restores() {
 }
 
 void MenuTest::commandsWorkAgainAfterRestoringFromDeath() {
-  QV_REQUIRE_TURN_CYCLE();
   SetUpGameInProgress();
   qv::CurLoc = qv::LOC_DEATH;
   qv::frmPLAY* play = game_.OpenPlay();

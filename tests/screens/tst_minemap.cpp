@@ -233,7 +233,6 @@ void MineMapTest::controls() {
   QFETCH(QRect, rect);
   QFETCH(QString, text);
   QFETCH(int, background);
-  QV_REQUIRE_LOCATION_TEXTS();
   qv::frmMaze* maze = OpenAt(61);
   QWidget* control = Child(maze, name.toLatin1().constData());
   QVERIFY(control);
@@ -263,7 +262,6 @@ void MineMapTest::controls() {
 // Every line of the label fits its inside; the buttons' captions wrap
 // between words, never through one.
 void MineMapTest::captionsFit() {
-  QV_REQUIRE_LOCATION_TEXTS();
   qv::frmMaze* maze = OpenAt(61);
   for (int16_t area = 61; area <= 74; ++area) {
     auto* label = Child<QLabel>(maze, "lblInfo");
@@ -320,7 +318,6 @@ void MineMapTest::holdersHoldTheirFiles() {
 }
 
 void MineMapTest::openedAtTheMineStart() {
-  QV_REQUIRE_LOCATION_TEXTS();
   qv::frmMaze* maze = OpenAt(61);
   QVERIFY(maze->Marker()->isVisible());
   QCOMPARE(Marker(), QPoint(91, 415));
@@ -338,7 +335,6 @@ void MineMapTest::openedAtTheMineStart() {
 }
 
 void MineMapTest::leverInArea73ChangesTheOrangeTunnels() {
-  QV_REQUIRE_TURN_CYCLE();
   OpenAt(73);
   QCOMPARE(Marker(), MarkerAt(5));
   ClickLever();
@@ -380,7 +376,6 @@ void MineMapTest::clickThatMovesNothing() {
 
 // From area 45 the Orange tunnel to area 21 is shut while the levers stand at 1.
 void MineMapTest::blockedTunnelRefusesTheMove() {
-  QV_REQUIRE_TURN_CYCLE();
   OpenAt(63);
   qv::Counters[0] = 9;
   const auto levers = LeverStates();
@@ -396,8 +391,6 @@ void MineMapTest::blockedTunnelRefusesTheMove() {
 }
 
 void MineMapTest::moveThroughAnOpenTunnel() {
-  QV_REQUIRE_TURN_CYCLE();
-  QV_REQUIRE_LOCATION_TEXTS();
   OpenAt(61);
   qv::Counters[0] = 9;
   ClickCell(29);
@@ -416,7 +409,6 @@ void MineMapTest::moveThroughAnOpenTunnel() {
 }
 
 void MineMapTest::leverWhereThereIsNone() {
-  QV_REQUIRE_TURN_CYCLE();
   OpenAt(66);
   qv::Counters[0] = 9;
   const QString story = Story(play_);
@@ -431,7 +423,6 @@ void MineMapTest::leverWhereThereIsNone() {
 
 // Dead, the player stands in no area: no marker, and a click starts nothing.
 void MineMapTest::noMarkerAfterADeath() {
-  QV_REQUIRE_LOCATION_TEXTS();
   qv::frmMaze* maze = OpenAt(61);
   qv::CurLoc = qv::LOC_DEATH;
   ClickCell(29);
@@ -450,7 +441,6 @@ void MineMapTest::returnShowsTheLastTurn_data() {
 
 void MineMapTest::returnShowsTheLastTurn() {
   QFETCH(bool, button);
-  QV_REQUIRE_TURN_CYCLE();
   QPointer<qv::frmMaze> maze = OpenAt(63);
   ClickCell(1);  // refused
   const QString story = Story(play_);
@@ -583,7 +573,6 @@ void MineMapTest::warningWithoutAnyPictureFitsTheScreen() {
 
 // The rules open the map when the Map of Mine is used in the mine.
 void MineMapTest::opensFromTheMapOfMine() {
-  QV_REQUIRE_TURN_CYCLE();
   constexpr int16_t kMapOfMine = 78;
   play_ = game_.OpenPlay();
   qv::ResetLevers();
@@ -594,7 +583,7 @@ void MineMapTest::opensFromTheMapOfMine() {
   qv::CommandCode = qv::CMD_USE_ITEM;
   qv::MainTurnActions();
   Flush();
-  if (!game_.screens->MineMap()) QSKIP("USE / WEAR of the Map of Mine does not open the map in this build");
+  QVERIFY(game_.screens->MineMap());
   QVERIFY(game_.screens->MineMap()->isVisible());
   QVERIFY(game_.Play() == play_ && !play_->isVisible());
   QCOMPARE(Marker(), QPoint(91, 415));
@@ -604,7 +593,6 @@ void MineMapTest::opensFromTheMapOfMine() {
 // while the map is open; back on the play screen nothing is chosen, and no
 // list marks a row as current, the focused one included.
 void MineMapTest::noFocusFrameAfterTheReturn() {
-  QV_REQUIRE_TURN_CYCLE();
   constexpr int16_t kMapOfMine = 78;
   qv::ResetLevers();
   qv::CurLoc = 61;
@@ -620,7 +608,7 @@ void MineMapTest::noFocusFrameAfterTheReturn() {
   QVERIFY(items->hasFocus());
   Click(Child(play_, "lblUseItem"));
   Flush();
-  if (!game_.screens->MineMap()) QSKIP("USE / WEAR of the Map of Mine does not open the map in this build");
+  QVERIFY(game_.screens->MineMap());
   Click(Child(game_.screens->MineMap(), "cmdBack"));
   Flush();
   QVERIFY(QTest::qWaitForWindowActive(play_));

@@ -278,7 +278,6 @@ void PlayTest::highlightIsTheChoice() {
     QTest::mouseRelease(shown->viewport(), Qt::LeftButton, {}, centre(2));
     CHECK("the release");
   } else {
-    QV_REQUIRE_TURN_CYCLE();
     ClickRow(shown, 1);
     CHECK("the click");
     Click(Child(play, "lblItems"));  // a heading: no rule, no outcome
@@ -326,7 +325,6 @@ void PlayTest::commandLabels() {
 }
 
 void PlayTest::turnByClickingARowAndTheHeading() {
-  QV_REQUIRE_TURN_CYCLE();
   SetUpHere();
   Place(30, kHere, 0);
   qv::frmPLAY* play = game_.OpenPlay();

@@ -47,7 +47,6 @@ void StartUpTest::continueWithoutAutosave() {
   QVERIFY(!Exists(game_.base / "Data" / "autosave.dat"));  // no file written
   QCOMPARE(qv::CurLoc, qv::LOC_START);
   QCOMPARE(LabelText(play, "lblTitleBar"), QStringLiteral(" QUORVANTIS          Move  1"));
-  QV_REQUIRE_LOCATION_TEXTS();
   QCOMPARE(LabelText(play, "lblLocation"), QStringLiteral(" LOCATION:  The Great Hall"));
 }
 
