@@ -9,6 +9,27 @@
 
 namespace qv {
 
+void ClearSelections() {
+  SelectedObject = 0;
+  SelectedItem = 0;
+  SelectedAction = 0;
+}
+
+void ClearMessages() {
+  MessageNum = 0;
+  CustomMessage.clear();
+}
+
+void IncrementCounters() {
+  for (int16_t i = 0; i <= MaxCounter; ++i) {
+    if (Counters[i] > 0) {
+      // Wider than the counter: a game file may hold anything up to 32767.
+      const int next = Counters[i] + 1;
+      Counters[i] = next > 32000 ? int16_t{1} : static_cast<int16_t>(next);
+    }
+  }
+}
+
 namespace {
 
 Outcome lastOutcome;
@@ -16,6 +37,8 @@ Outcome lastOutcome;
 // What the screens are told once the turn's outcome is recorded.
 enum class Notice { kNone, kLists, kRedraw };
 
+// The whole turn up to telling the screens, which must wait until its
+// outcome is recorded, because the redraw clears it.
 Notice PlayTurn() {
   if (CurLoc == LOC_DEATH || CurLoc == LOC_END_OF_GAME) return Notice::kNone;
 
@@ -90,6 +113,14 @@ Notice PlayTurn() {
 
 }  // namespace
 
+void MainTurnActions() {
+  const Notice notice = PlayTurn();
+  lastOutcome.MessageNum = MessageNum;
+  lastOutcome.CustomMessage = CustomMessage;
+  if (notice == Notice::kLists) NotifyDisplayObjects();
+  if (notice == Notice::kRedraw) NotifyRefreshDisplay();
+}
+
 void RunCommand(int16_t code, int16_t action, int16_t object, int16_t item) {
   SelectedAction = action;
   SelectedObject = object;
@@ -99,35 +130,5 @@ void RunCommand(int16_t code, int16_t action, int16_t object, int16_t item) {
 }
 
 const Outcome& LastOutcome() { return lastOutcome; }
-
-void ClearSelections() {
-  SelectedObject = 0;
-  SelectedItem = 0;
-  SelectedAction = 0;
-}
-
-void ClearMessages() {
-  MessageNum = 0;
-  CustomMessage.clear();
-}
-
-void IncrementCounters() {
-  for (int16_t i = 0; i <= MaxCounter; ++i) {
-    if (Counters[i] > 0) {
-      // Wider than the counter: a game file may hold anything up to 32767.
-      const int next = Counters[i] + 1;
-      Counters[i] = next > 32000 ? int16_t{1} : static_cast<int16_t>(next);
-    }
-  }
-}
-
-void MainTurnActions() {
-  const Notice notice = PlayTurn();
-  // The redraw clears the outcome; the record keeps it.
-  lastOutcome.MessageNum = MessageNum;
-  lastOutcome.CustomMessage = CustomMessage;
-  if (notice == Notice::kLists) NotifyDisplayObjects();
-  if (notice == Notice::kRedraw) NotifyRefreshDisplay();
-}
 
 }  // namespace qv
