@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "play/screens.h"
-#include "play/widgets.h"
+#include "widgets/widgets.h"
 #include "world/gamefile.h"
 #include "world/screen.h"
 #include "world/state.h"

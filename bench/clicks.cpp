@@ -16,7 +16,7 @@
 #include "bench/bench_folder.h"
 #include "play/frmplay.h"
 #include "play/screens.h"
-#include "play/widgets.h"
+#include "widgets/widgets.h"
 #include "world/gamefile.h"
 #include "world/screen.h"
 #include "world/state.h"

@@ -187,9 +187,7 @@ void frmMaze::imgGrid_Click(int16_t index) {
 }
 
 void frmMaze::cmdLever_Click() {
-  SelectedObject = GON(CurLoc);
-  CommandCode = CMD_USE_OBJECT;
-  MainTurnActions();
+  RunCommand(CMD_USE_OBJECT, SelectedAction, GON(CurLoc), SelectedItem);
   RefreshMap();
 }
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "minemap/model.h"
-#include "play/widgets.h"
+#include "widgets/widgets.h"
 
 class QLabel;
 

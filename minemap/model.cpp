@@ -156,9 +156,8 @@ void MakeMove(int16_t index) {
   if (to == 0) return;
   const int16_t code = MoveCode(CurLoc, to);
   if (code == 0) return;
-  SelectedAction = static_cast<int16_t>(code - 100 * (code / 100));
-  CommandCode = CMD_ACTIONS;
-  MainTurnActions();
+  // The action row is the code's last two digits; the other choices stay.
+  RunCommand(CMD_ACTIONS, static_cast<int16_t>(code - 100 * (code / 100)), SelectedObject, SelectedItem);
 }
 
 const Tunnel* TunnelAt(int16_t cell) {

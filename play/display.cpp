@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "rules/names.h"
+#include "play/display_names.h"
 #include "rules/turn.h"
 #include "world/state.h"
 

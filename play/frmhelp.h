@@ -1,7 +1,7 @@
 // The help screen: how the game is played, and a DONE button.
 #pragma once
 
-#include "play/widgets.h"
+#include "widgets/widgets.h"
 
 namespace qv {
 

@@ -31,6 +31,12 @@ int ChosenRow(int16_t object, bool carried) {
   return (carried ? rec.Location == LOCATION_CARRIED : rec.Location > 0) ? rec.Index : 0;
 }
 
+// The object that the last rebuild of a list put on a 1-based row, 0 for
+// none.
+int16_t OnRow(const std::vector<int16_t>& numbers, int16_t row) {
+  return row >= 1 && static_cast<size_t>(row) <= numbers.size() ? numbers[static_cast<size_t>(row - 1)] : int16_t{0};
+}
+
 // What sets SAVE and LOAD apart.
 struct GameFileMenu {
   const char* title;
@@ -48,8 +54,7 @@ const GameFileMenu kLoadMenu{"LOAD", &Dialogs::OpenFileName, &LoadGame, "The gam
 // The player picks a game file in Saves/. A cancel ends without a word; a
 // failure is told, with the reason the game file gave.
 void UseGameFile(QWidget* parent, const GameFileMenu& menu) {
-  SavePath = AppPath / "Saves";
-  const std::filesystem::path name = (CurrentDialogs().*menu.pick)(parent, SavePath);
+  const std::filesystem::path name = (CurrentDialogs().*menu.pick)(parent, SaveFolder());
   if (name.empty() || menu.use(name)) return;
   CurrentDialogs().Ask(parent, QString::fromLatin1(menu.title),
                        QString::fromLatin1(menu.failed) + QStringLiteral("\r\n\r\n") +
@@ -223,8 +228,7 @@ void frmPLAY::ShowChoices() {
 }
 
 void frmPLAY::Command(int16_t code) {
-  CommandCode = code;
-  MainTurnActions();
+  RunCommand(code, SelectedAction, SelectedObject, SelectedItem);
   ShowChoices();  // also after a command that cleared the choices and redrew nothing
 }
 
@@ -249,22 +253,12 @@ void frmPLAY::lstActions_Click(int16_t row) {
 }
 
 void frmPLAY::lstObjects_Click(int16_t row) {
-  SelectedObject = 0;
-  for (int16_t i = 1; i <= MaxObj; ++i)
-    if (Objects[i].Location > 0 && Objects[i].Index == row) {
-      SelectedObject = i;
-      break;
-    }
+  SelectedObject = OnRow(display_.ObjectNumbers(), row);
   ShowChoices();
 }
 
 void frmPLAY::lstItems_Click(int16_t row) {
-  SelectedItem = 0;
-  for (int16_t i = 1; i <= MaxObj; ++i)
-    if (Objects[i].Location == LOCATION_CARRIED && Objects[i].Index == row) {
-      SelectedItem = i;
-      break;
-    }
+  SelectedItem = OnRow(display_.ItemNumbers(), row);
   ShowChoices();
 }
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "play/display.h"
-#include "play/widgets.h"
+#include "widgets/widgets.h"
 
 class QPlainTextEdit;
 

@@ -3,9 +3,9 @@
 #include <QPlainTextEdit>
 
 #include "play/dialogs.h"
+#include "play/game_menus.h"
 #include "play/screens.h"
 #include "world/gamefile.h"
-#include "world/state.h"
 
 namespace qv {
 
@@ -57,9 +57,7 @@ frmStartUp::frmStartUp(Screens& screens) : screens_(screens) {
 }
 
 void frmStartUp::cmdContinue_Click() {
-  // Without an automatic save the game in memory goes on.
-  LoadAutoSave();
-  MakeAppPathCurrent();
+  ContinueGame();
   screens_.CloseStartUp();
   screens_.ShowPlay();
 }
@@ -73,9 +71,7 @@ void frmStartUp::cmdNew_Click() {
                      "yourself."),
       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Dialogs::Icon::None);
   if (answer != QMessageBox::Yes) return;
-  Main();
-  MakeAppPathCurrent();
-  AutoSave();
+  NewGame();
   screens_.CloseStartUp();
   screens_.CloseHelp();
   screens_.CloseMineMap();

@@ -1,7 +1,7 @@
 // The start-up screen: the welcome text and the three ways on.
 #pragma once
 
-#include "play/widgets.h"
+#include "widgets/widgets.h"
 
 class QPlainTextEdit;
 

@@ -8,6 +8,23 @@
 
 namespace qv {
 
+void NewGame() {
+  Main();
+  MakeAppPathCurrent();
+  AutoSave();
+}
+
+void ContinueGame() {
+  // Without an automatic save the game in memory goes on.
+  LoadAutoSave();
+  MakeAppPathCurrent();
+}
+
+const std::filesystem::path& SaveFolder() {
+  SavePath = AppPath / "Saves";
+  return SavePath;
+}
+
 bool SaveGame(const std::filesystem::path& fileName) {
   if (!WriteGameFile(fileName)) return false;
   MakeAppPathCurrent();

@@ -30,8 +30,17 @@ void IncrementCounters() {
   }
 }
 
-void MainTurnActions() {
-  if (CurLoc == LOC_DEATH || CurLoc == LOC_END_OF_GAME) return;
+namespace {
+
+Outcome lastOutcome;
+
+// What the screens are told once the turn's outcome is recorded.
+enum class Notice { kNone, kLists, kRedraw };
+
+// The whole turn up to telling the screens, which must wait until its
+// outcome is recorded, because the redraw clears it.
+Notice PlayTurn() {
+  if (CurLoc == LOC_DEATH || CurLoc == LOC_END_OF_GAME) return Notice::kNone;
 
   BeginTurnUpdates();
   PrevLoc = CurLoc;
@@ -42,7 +51,7 @@ void MainTurnActions() {
       if (MessageNum == 0) MessageNum = MSG_DESCRIBE;
       break;
     case CMD_ACTIONS:
-      if (SelectedAction == 0) return;
+      if (SelectedAction == 0) return Notice::kNone;
       ClearMessages();
       DoLocationAction();
       ClearSelections();
@@ -88,10 +97,7 @@ void MainTurnActions() {
       break;
   }
 
-  if (MessageNum == 0) {
-    NotifyDisplayObjects();
-    return;
-  }
+  if (MessageNum == 0) return Notice::kLists;
 
   if (CurLoc != PrevLoc) IncrementCounters();
   TurnEndEvents();
@@ -102,7 +108,27 @@ void MainTurnActions() {
     UpdateSafePosition();
   }
   AutoSave();
-  NotifyRefreshDisplay();
+  return Notice::kRedraw;
 }
+
+}  // namespace
+
+void MainTurnActions() {
+  const Notice notice = PlayTurn();
+  lastOutcome.MessageNum = MessageNum;
+  lastOutcome.CustomMessage = CustomMessage;
+  if (notice == Notice::kLists) NotifyDisplayObjects();
+  if (notice == Notice::kRedraw) NotifyRefreshDisplay();
+}
+
+void RunCommand(int16_t code, int16_t action, int16_t object, int16_t item) {
+  SelectedAction = action;
+  SelectedObject = object;
+  SelectedItem = item;
+  CommandCode = code;
+  MainTurnActions();
+}
+
+const Outcome& LastOutcome() { return lastOutcome; }
 
 }  // namespace qv

@@ -189,6 +189,53 @@ TEST_F(TurnTest, DeathAtTheEndOfTheTurnMovesThePointsButNoCounter) {
   EXPECT_EQ(qvtest::ReadFile(AutoSaveFile()), GameFileText());
 }
 
+// The play screen's redraw consumes the outcome; the record keeps it until
+// the next command ends, and says 0 for a command that had none.
+TEST_F(TurnTest, TheOutcomeSurvivesTheRedrawThatClearsIt) {
+  struct ClearingScreen : qvtest::RecordingScreen {
+    void RefreshDisplay() override { ClearMessages(); }
+  } clearing;
+  SetScreenLayer(&clearing);
+  CurLoc = 40;
+  Put(29, "Shovel", 1, 40);
+  RunCommand(CMD_TAKE, 0, 29, 0);
+  EXPECT_EQ(MessageNum, 0);
+  EXPECT_EQ(LastOutcome().MessageNum, MSG_CUSTOM);
+  EXPECT_EQ(LastOutcome().CustomMessage, "You take the Shovel.");
+  RunCommand(CMD_LOCATION, 0, 0, 0);
+  EXPECT_EQ(LastOutcome().MessageNum, MSG_DESCRIBE);
+  EXPECT_EQ(LastOutcome().CustomMessage, "");
+  RunCommand(CMD_TAKE, 0, 0, 0);
+  EXPECT_EQ(LastOutcome().MessageNum, 0);
+}
+
+// Where the cycle stops early the record is what MessageNum then holds.
+TEST_F(TurnTest, AnEarlyStopRecordsTheMessageItLeaves) {
+  struct Case {
+    int16_t loc, code, action;
+  };
+  for (Case c : {Case{LOC_DEATH, CMD_LOCATION, 0}, Case{LOC_END_OF_GAME, CMD_ACTIONS, 1}, Case{20, CMD_ACTIONS, 0},
+                 Case{20, CMD_OBJECTS_HEADER, 0}}) {
+    SCOPED_TRACE(testing::Message() << "location " << c.loc << ", command " << c.code);
+    CurLoc = 20;
+    RunCommand(CMD_LOCATION, 0, 0, 0);  // leaves -2, as no play screen clears it
+    CurLoc = c.loc;
+    MessageNum = c.code == CMD_OBJECTS_HEADER ? int16_t{0} : int16_t{7};
+    RunCommand(c.code, c.action, 0, 0);
+    EXPECT_EQ(LastOutcome().MessageNum, MessageNum);
+  }
+}
+
+// The entry point hands every choice to the turn cycle as given.
+TEST_F(TurnTest, RunCommandRecordsTheCommandAndItsChoices) {
+  CurLoc = 3;
+  RunCommand(CMD_GIVE, 2, 143, 144);  // nothing to give: the choices stay
+  EXPECT_EQ(CommandCode, CMD_GIVE);
+  EXPECT_EQ(SelectedAction, 2);
+  EXPECT_EQ(SelectedObject, 143);
+  EXPECT_EQ(SelectedItem, 144);
+}
+
 TEST_F(TurnTest, IncrementCountersAdvancesOnlyRunningOnesAndWrapsAbove32000) {
   Counters = {32000, 0, 31999, 32767, 1, -3};
   IncrementCounters();

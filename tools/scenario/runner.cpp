@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -24,20 +23,16 @@ namespace fs = std::filesystem;
 namespace {
 
 // The play screen without a window: it answers the core's notifications with
-// the display model and remembers each turn's outcome before it is cleared.
+// the display model.
 class HeadlessScreen : public ScreenLayer {
  public:
-  void RefreshDisplay() override {
-    shownMessage = MessageNum;
-    display.RefreshDisplay();
-  }
+  void RefreshDisplay() override { display.RefreshDisplay(); }
   void DisplayObjects() override { display.DisplayObjects(); }
   void OpenMineMap() override {}
   void ShowStartUp() override {}
   void FileWriteFailed(const std::string& reason) override { writeFailures.push_back(reason); }
 
   PlayDisplay display;
-  std::optional<int16_t> shownMessage;
   std::vector<std::string> writeFailures;  // since the line began
 };
 
@@ -149,7 +144,7 @@ class Runner {
     }
     if (cmd == "continue") {
       if (!arity(0)) return false;
-      LoadAutoSave();
+      ContinueGame();
       screen_.display.Load();
       return true;
     }
@@ -240,15 +235,10 @@ class Runner {
     if (shape->items && !Object(t[1], true, item, error)) return false;
     if (shape->objects && !Object(t[1 + shape->items], false, object, error)) return false;
 
-    ClearSelections();
-    SelectedAction = action;
-    SelectedObject = object;
-    SelectedItem = item;
-    CommandCode = shape->code;
-    screen_.shownMessage.reset();
-    MainTurnActions();
-    lastMessage_ = screen_.shownMessage.value_or(MessageNum);
-    // Without a play screen the outcome is read here and then cleared.
+    RunCommand(shape->code, action, object, item);
+    lastMessage_ = LastOutcome().MessageNum;
+    // A command that redraws nothing leaves its outcome and choices to be
+    // cleared here, as the play screen's redraw would.
     ClearMessages();
     ClearSelections();
     out_ << "line " << number << ": " << Trimmed(line) << " -> loc=" << CurLoc << " msg=" << lastMessage_ << '\n';
@@ -345,7 +335,7 @@ class Runner {
   std::ostream& out_;
   HeadlessScreen screen_;
   std::deque<int16_t> dice_;
-  int16_t lastMessage_ = 0;
+  int16_t lastMessage_ = 0;  // of this script's last command
   int lineNumber_ = 0;
   int passed_ = 0;
   int failed_ = 0;

@@ -1,4 +1,4 @@
-#include "rules/names.h"
+#include "play/display_names.h"
 
 #include "world/numbers.h"
 #include "world/state.h"

@@ -1,4 +1,4 @@
-#include "play/widgets.h"
+#include "widgets/widgets.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "rules/names.h"
+#include "play/display_names.h"
 #include "tests/unit/fixture.h"
 
 using namespace qv;
