@@ -279,14 +279,7 @@ void VeinWithPickaxe() {
   MessageNum = 402;
 }
 
-void ForgeWithRing() {
-  if (Objects[OBJ_MAGIC_RING].State == RING_COATED) {
-    Objects[OBJ_MAGIC_RING].State = RING_MELTED;
-    MessageNum = 425;
-  } else if (Objects[OBJ_MAGIC_RING].State > RING_COATED) {
-    MessageNum = 19;
-  }
-}
+void ForgeWithRing() { ChangeOnce(OBJ_MAGIC_RING, RING_COATED, RING_MELTED, 425, 19); }
 
 // Mushrooms dropped into the Goblin King's bowl; the player keeps them. Only
 // the Blue ones turned orange are the poisonous kind.

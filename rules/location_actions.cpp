@@ -88,13 +88,7 @@ void DoLocationAction() {
       break;
 
     // The Great Hall.
-    case 1201:
-      if (LocState[LOC_THRONE_ROOM] == 0) {
-        MessageNum = 1;
-      } else if (LocState[LOC_THRONE_ROOM] == 1) {
-        CurLoc = LOC_THRONE_ROOM;
-      }
-      break;
+    case 1201: ThroughWhenOpen(LOC_THRONE_ROOM, LOC_THRONE_ROOM, 1); break;
     case 1202: CurLoc = LOC_WAR_MAGE_ROOM; break;
     case 1203: CurLoc = LOC_MAGIC_SHOP; break;
     case 1204: CurLoc = LOC_LABORATORY; break;
@@ -127,13 +121,7 @@ void DoLocationAction() {
         LocState[LOC_WIZARDS_LOUNGE] = 2;
       }
       break;
-    case 1801:
-      if (LocState[LOC_DUNGEON_ENTRANCE] == 0) {
-        MessageNum = 2;
-      } else if (LocState[LOC_DUNGEON_ENTRANCE] == 1) {
-        CurLoc = LOC_BRANCHING_PASSAGES;
-      }
-      break;
+    case 1801: ThroughWhenOpen(LOC_DUNGEON_ENTRANCE, LOC_BRANCHING_PASSAGES, 2); break;
     case 1802: CurLoc = LOC_START; break;
 
     default: break;
