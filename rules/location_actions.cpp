@@ -33,6 +33,20 @@ void ChoosePlate(int16_t plate) {
   }
 }
 
+// The mine decides every one of its codes itself; the other regions have
+// their arms in files of their own.
+struct Region {
+  int16_t First;
+  int16_t Last;
+  void (*Action)(int16_t code);
+};
+constexpr Region kRegions[] = {
+    {6100, 7499, MineAction},
+    {1900, 4099, DungeonAction},
+    {4200, 6099, WildsAction},
+    {7500, 8899, TowerAction},
+};
+
 }  // namespace
 
 void DoLocationAction() {
@@ -43,23 +57,11 @@ void DoLocationAction() {
 
   const int16_t code = static_cast<int16_t>(CurLoc * 100 + SelectedAction);
 
-  // The mine decides every one of its codes itself; the other regions have
-  // their arms in files of their own.
-  if (code >= 6100 && code <= 7499) {
-    MineAction(code);
-    return;
-  }
-  if (code >= 1900 && code <= 4099) {
-    DungeonAction(code);
-    return;
-  }
-  if (code >= 4200 && code <= 6099) {
-    WildsAction(code);
-    return;
-  }
-  if (code >= 7500 && code <= 8899) {
-    TowerAction(code);
-    return;
+  for (const Region& region : kRegions) {
+    if (Between(code, region.First, region.Last)) {
+      region.Action(code);
+      return;
+    }
   }
 
   switch (code) {
