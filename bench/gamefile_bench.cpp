@@ -1,6 +1,7 @@
 // The game file's writer and reader against the bare cost of their I/O.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,47 +13,48 @@ namespace {
 
 using qvbench::BaseFolder;
 
-void BM_WriteGameFile(benchmark::State& state) {
+// A new game in a base folder of its own, and the path its file takes.
+struct NewGame {
   BaseFolder base;
-  qv::Main();
-  const auto file = base.path / "game.sav";
-  for (auto _ : state) benchmark::DoNotOptimize(qv::WriteGameFile(file));
+  std::filesystem::path file = base.path / "game.sav";
+  NewGame() { qv::Main(); }
+};
+
+// A new game already written to its file.
+struct SavedGame : NewGame {
+  SavedGame() { qv::WriteGameFile(file); }
+};
+
+void BM_WriteGameFile(benchmark::State& state) {
+  const NewGame game;
+  for (auto _ : state) benchmark::DoNotOptimize(qv::WriteGameFile(game.file));
 }
 BENCHMARK(BM_WriteGameFile)->Unit(benchmark::kMicrosecond);
 
 // The same bytes through the same system calls.
 void BM_BareDurableReplace(benchmark::State& state) {
-  BaseFolder base;
-  qv::Main();
+  const NewGame game;
   const std::string text = qv::GameFileText();
-  const auto file = base.path / "game.sav";
-  for (auto _ : state) benchmark::DoNotOptimize(qvbench::BareDurableReplace(file, text));
+  for (auto _ : state) benchmark::DoNotOptimize(qvbench::BareDurableReplace(game.file, text));
 }
 BENCHMARK(BM_BareDurableReplace)->Unit(benchmark::kMicrosecond);
 
 void BM_GameFileText(benchmark::State& state) {
-  BaseFolder base;
-  qv::Main();
+  const NewGame game;
   for (auto _ : state) benchmark::DoNotOptimize(qv::GameFileText());
 }
 BENCHMARK(BM_GameFileText)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadGameFile(benchmark::State& state) {
-  BaseFolder base;
-  qv::Main();
-  const auto file = base.path / "game.sav";
-  qv::WriteGameFile(file);
-  for (auto _ : state) benchmark::DoNotOptimize(qv::ReadGameFile(file));
+  const SavedGame game;
+  for (auto _ : state) benchmark::DoNotOptimize(qv::ReadGameFile(game.file));
 }
 BENCHMARK(BM_ReadGameFile)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadBytesOnly(benchmark::State& state) {
-  BaseFolder base;
-  qv::Main();
-  const auto file = base.path / "game.sav";
-  qv::WriteGameFile(file);
+  const SavedGame game;
   for (auto _ : state) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(game.file, std::ios::binary);
     std::ostringstream buf;
     buf << in.rdbuf();
     benchmark::DoNotOptimize(buf.str());

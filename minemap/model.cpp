@@ -41,20 +41,20 @@ int16_t VerticalIndex(TunnelColor c) {
 // The area pictures follow the number in the area's title: Area 12 first.
 int16_t AreaPictureIndex(int16_t location) {
   switch (location) {
-    case 65: return 1;   // Area 12
-    case 61: return 2;   // Area 18
-    case 64: return 3;   // Area 21
-    case 72: return 4;   // Area 24
-    case 67: return 5;   // Area 27
-    case 70: return 6;   // Area 30
-    case 62: return 7;   // Area 33
-    case 68: return 8;   // Area 36
-    case 73: return 9;   // Area 39
-    case 71: return 10;  // Area 42
-    case 63: return 11;  // Area 45
-    case 69: return 12;  // Area 48
-    case 74: return 13;  // Area 51
-    case 66: return 14;  // Area 54
+    case LOC_MINE_AREA_12: return 1;
+    case LOC_MINE_AREA_18: return 2;
+    case LOC_MINE_AREA_21: return 3;
+    case LOC_MINE_AREA_24: return 4;
+    case LOC_MINE_AREA_27: return 5;
+    case LOC_MINE_AREA_30: return 6;
+    case LOC_MINE_AREA_33: return 7;
+    case LOC_MINE_AREA_36: return 8;
+    case LOC_MINE_AREA_39: return 9;
+    case LOC_MINE_AREA_42: return 10;
+    case LOC_MINE_AREA_45: return 11;
+    case LOC_MINE_AREA_48: return 12;
+    case LOC_MINE_AREA_51: return 13;
+    case LOC_MINE_AREA_54: return 14;
     default: return 0;
   }
 }
@@ -63,17 +63,17 @@ int16_t AreaPictureIndex(int16_t location) {
 // 0 is rock or a tunnel.
 // clang-format off
 constexpr int16_t kAreaAtRowCol[7][7] = {
-    {64, 0,  0, 0, 73, 0, 72},  // Areas 21, 39 and 24
-    { 0, 0,  0, 0,  0, 0,  0},
-    {63, 0,  0, 0, 71, 0, 74},  // Areas 45, 42 and 51
-    { 0, 0,  0, 0,  0, 0,  0},
-    {62, 0, 65, 0, 68, 0, 70},  // Areas 33, 12, 36 and 30
-    { 0, 0,  0, 0,  0, 0,  0},
-    {61, 0, 66, 0, 67, 0, 69},  // Areas 18, 54, 27 and 48
+    {LOC_MINE_AREA_21, 0, 0, 0, LOC_MINE_AREA_39, 0, LOC_MINE_AREA_24},
+    {0, 0, 0, 0, 0, 0, 0},
+    {LOC_MINE_AREA_45, 0, 0, 0, LOC_MINE_AREA_42, 0, LOC_MINE_AREA_51},
+    {0, 0, 0, 0, 0, 0, 0},
+    {LOC_MINE_AREA_33, 0, LOC_MINE_AREA_12, 0, LOC_MINE_AREA_36, 0, LOC_MINE_AREA_30},
+    {0, 0, 0, 0, 0, 0, 0},
+    {LOC_MINE_AREA_18, 0, LOC_MINE_AREA_54, 0, LOC_MINE_AREA_27, 0, LOC_MINE_AREA_48},
 };
 // clang-format on
 
-// The fourteen areas 61 to 74 each once, and only where a row and a column
+// The fourteen areas each once, and only where a row and a column
 // of areas cross: odd rows and odd columns.
 constexpr bool EveryAreaOnceOnACrossing() {
   bool seen[14] = {};
@@ -82,8 +82,8 @@ constexpr bool EveryAreaOnceOnACrossing() {
     for (int col = 0; col < 7; ++col) {
       const int16_t area = kAreaAtRowCol[row][col];
       if (area == 0) continue;
-      if (row % 2 != 0 || col % 2 != 0 || area < 61 || area > 74 || seen[area - 61]) return false;
-      seen[area - 61] = true;
+      if (row % 2 != 0 || col % 2 != 0 || !InMine(area) || seen[area - LOC_MINE_AREA_18]) return false;
+      seen[area - LOC_MINE_AREA_18] = true;
       ++areas;
     }
   return areas == 14;
@@ -97,15 +97,15 @@ struct AreaLever {
 
 // The areas that hold a lever; the others have none.
 constexpr AreaLever kLeverOfArea[] = {
-    {61, OBJ_BLACK_LEVER},       // Area 18
-    {62, OBJ_RED_LEVER},         // Area 33
-    {63, OBJ_GRAY_LEVER},        // Area 45
-    {65, OBJ_YELLOW_LEVER},      // Area 12
-    {69, OBJ_LIGHT_BLUE_LEVER},  // Area 48
-    {70, OBJ_PURPLE_LEVER},      // Area 30
-    {71, OBJ_GREEN_LEVER},       // Area 42
-    {72, OBJ_DARK_BLUE_LEVER},   // Area 24
-    {73, OBJ_ORANGE_LEVER},      // Area 39
+    {LOC_MINE_AREA_18, OBJ_BLACK_LEVER},
+    {LOC_MINE_AREA_33, OBJ_RED_LEVER},
+    {LOC_MINE_AREA_45, OBJ_GRAY_LEVER},
+    {LOC_MINE_AREA_12, OBJ_YELLOW_LEVER},
+    {LOC_MINE_AREA_48, OBJ_LIGHT_BLUE_LEVER},
+    {LOC_MINE_AREA_30, OBJ_PURPLE_LEVER},
+    {LOC_MINE_AREA_42, OBJ_GREEN_LEVER},
+    {LOC_MINE_AREA_24, OBJ_DARK_BLUE_LEVER},
+    {LOC_MINE_AREA_39, OBJ_ORANGE_LEVER},
 };
 constexpr bool AreasRising() {
   for (size_t i = 1; i < std::size(kLeverOfArea); ++i)

@@ -50,7 +50,7 @@ void PlayDisplay::RefreshDisplay() {
 }
 
 void PlayDisplay::DisplayText() {
-  titleBar_ = " " + TitleText + "          Move  " + std::to_string(Counters[0]);
+  titleBar_ = " " + TitleText + "          Move  " + std::to_string(Counters[COUNTER_MOVES]);
   locationHeading_ = " LOCATION:  " + LocInfo[CurLoc].Title;
   const bool ended = CurLoc == LOC_DEATH || CurLoc == LOC_END_OF_GAME;
 
@@ -89,7 +89,7 @@ void PlayDisplay::DisplayObjects() {
   objectNums_.clear();
   itemNums_.clear();
   ClearObjectIndexes();
-  if (CurLoc >= 5 && CurLoc <= 8) return;
+  if (Between(CurLoc, LOC_SCALE_WEIGH, LOC_ON_PLATE)) return;
 
   struct Pass {
     bool carried;  // else on site

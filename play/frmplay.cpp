@@ -291,14 +291,14 @@ void frmPLAY::mnuStartUp_Click() {
 
 void frmPLAY::mnuRestoreSafe_Click() {
   if (RestoreAsked(this, "Restore Safe Position", "Do you want to restore the game to a safe position?",
-                   SafeCounters[0]))
+                   SafeCounters[COUNTER_MOVES]))
     RestoreSafePosition();
 }
 
 void frmPLAY::mnuRestoreLast_Click() {
   if (RestoreAsked(this, "Restore Last Location",
                    "Do you want to restore the game to the point where you last entered the previous location?",
-                   LastCounters[0]))
+                   LastCounters[COUNTER_MOVES]))
     RestoreLastLocation();
 }
 

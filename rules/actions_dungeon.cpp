@@ -40,10 +40,13 @@ void TurnAround() {
 }
 
 // Row 1 of a segment: forward is towards the tunnel's end in situation 0.
+// A crawl into the fourth segment ends facing the other way.
 void Crawl(int16_t segment, int16_t ahead, int16_t behind) {
   if (LocState[segment] == 0) {
+    if (ahead == LOC_TUNNEL_4) TurnAll();
     CurLoc = ahead;
   } else if (LocState[segment] == 1) {
+    if (behind == LOC_TUNNEL_4) TurnAll();
     CurLoc = behind;
   }
 }
@@ -223,8 +226,7 @@ void DungeonAction(int16_t code) {
     case 2002: ThroughLockable(OBJ_IRON_GATE, LOC_RIVER_LANDING, 126); break;
     case 2003: CurLoc = LOC_BRANCHING_PASSAGES; break;
 
-    // The Long Tunnel: the crawl from the third segment and the crawl back
-    // from the fifth both end in the fourth, facing the other way.
+    // The Long Tunnel.
     case 2201:
       if (LocState[LOC_TUNNEL_1] == 0) {
         CurLoc = LOC_TUNNEL_2;
@@ -240,25 +242,11 @@ void DungeonAction(int16_t code) {
     case 2202: TurnAround(); break;
     case 2301: Crawl(LOC_TUNNEL_2, LOC_TUNNEL_3, LOC_TUNNEL_1); break;
     case 2302: TurnAround(); break;
-    case 2401:
-      if (LocState[LOC_TUNNEL_3] == 0) {
-        TurnAll();
-        CurLoc = LOC_TUNNEL_4;
-      } else if (LocState[LOC_TUNNEL_3] == 1) {
-        CurLoc = LOC_TUNNEL_2;
-      }
-      break;
+    case 2401: Crawl(LOC_TUNNEL_3, LOC_TUNNEL_4, LOC_TUNNEL_2); break;
     case 2402: TurnAround(); break;
     case 2501: Crawl(LOC_TUNNEL_4, LOC_TUNNEL_5, LOC_TUNNEL_3); break;
     case 2502: TurnAround(); break;
-    case 2601:
-      if (LocState[LOC_TUNNEL_5] == 0) {
-        CurLoc = LOC_TUNNEL_6;
-      } else if (LocState[LOC_TUNNEL_5] == 1) {
-        TurnAll();
-        CurLoc = LOC_TUNNEL_4;
-      }
-      break;
+    case 2601: Crawl(LOC_TUNNEL_5, LOC_TUNNEL_6, LOC_TUNNEL_4); break;
     case 2602: TurnAround(); break;
     case 2701: Crawl(LOC_TUNNEL_6, LOC_TUNNEL_7, LOC_TUNNEL_5); break;
     case 2702: TurnAround(); break;
@@ -318,13 +306,7 @@ void DungeonAction(int16_t code) {
     // Woods near Lake, Cottage, Waterfall near the Black Tower.
     case 3801: CurLoc = LOC_COTTAGE; break;
     case 3901: CurLoc = LOC_WOODS_NEAR_LAKE; break;
-    case 4001:
-      if (LocState[LOC_WATERFALL] == 0) {
-        MessageNum = 198;
-      } else if (LocState[LOC_WATERFALL] == 1) {
-        CurLoc = LOC_ENTRY_CHAMBER;
-      }
-      break;
+    case 4001: ThroughWhenOpen(LOC_WATERFALL, LOC_ENTRY_CHAMBER, 198); break;
 
     default: break;
   }

@@ -105,6 +105,16 @@ void LeaveSnakeRoom(int16_t here, int16_t to) {
 
 bool SnakeAt(int16_t loc) { return Objects[OBJ_SNAKE].Location == loc; }
 
+// Any way on past the Snake is death; without it, the way is free.
+void PastSnake(int16_t here, int16_t to, int16_t message = 0) {
+  if (SnakeAt(here)) {
+    Die(278);
+  } else {
+    CurLoc = to;
+    if (message != 0) MessageNum = message;
+  }
+}
+
 void KissBoldFairy() {
   if (ActiveAndCarried(OBJ_AMULET_OF_CHARM)) {
     Objects[OBJ_BOLD_FAIRY].State = 1;
@@ -205,29 +215,10 @@ void WildsAction(int16_t code) {
 
     // The Snake's cave and the cliff top.
     case 4801: LeaveSnakeRoom(LOC_CAVE_ENTRANCE, LOC_CLIFF_TOP); break;
-    case 4802:
-      if (SnakeAt(LOC_CAVE_ENTRANCE)) {
-        Die(278);
-      } else {
-        CurLoc = LOC_CAVE_REAR;
-      }
-      break;
+    case 4802: PastSnake(LOC_CAVE_ENTRANCE, LOC_CAVE_REAR); break;
     case 4901: LeaveSnakeRoom(LOC_CAVE_REAR, LOC_CAVE_ENTRANCE); break;
-    case 4902:
-      if (SnakeAt(LOC_CAVE_REAR)) {
-        Die(278);
-      } else {
-        CurLoc = LOC_HIVE;  // down the shaft
-        MessageNum = 281;
-      }
-      break;
-    case 5001:
-      if (SnakeAt(LOC_CLIFF_TOP)) {
-        Die(278);
-      } else {
-        CurLoc = LOC_CAVE_ENTRANCE;
-      }
-      break;
+    case 4902: PastSnake(LOC_CAVE_REAR, LOC_HIVE, 281); break;  // down the shaft
+    case 5001: PastSnake(LOC_CLIFF_TOP, LOC_CAVE_ENTRANCE); break;
     case 5002: Die(285); break;
 
     // Forest, grove, valley, hills and the Dragon Cave.

@@ -38,9 +38,16 @@ static_assert([] {
 }());
 
 // The bag takes one more thing for good.
-void Absorb(int16_t object) {
+void Absorb(int16_t object, int16_t message = 0) {
   AddKept(Objects[OBJ_BAG_OF_HOLDING].State, 1);
   Objects[object].Location = LOCATION_IN_BAG;
+  if (message != 0) MessageNum = message;
+}
+
+// The Porting Gem left in a hollow of the place.
+void SetPortingGem(int16_t where, int16_t message) {
+  Objects[OBJ_PORTING_GEM].Location = where;
+  MessageNum = message;
 }
 
 void MassiveDoorWithKeys() {
@@ -228,8 +235,7 @@ void BagOnBucktooth() {
 
 void BagOnBone() {
   if (Objects[OBJ_SMALL_BONE].State == 1) {
-    Absorb(OBJ_SMALL_BONE);
-    MessageNum = 382;
+    Absorb(OBJ_SMALL_BONE, 382);
   } else if (Objects[OBJ_SMALL_BONE].State == 0) {
     MessageNum = 390;
   }
@@ -279,14 +285,7 @@ void VeinWithPickaxe() {
   MessageNum = 402;
 }
 
-void ForgeWithRing() {
-  if (Objects[OBJ_MAGIC_RING].State == RING_COATED) {
-    Objects[OBJ_MAGIC_RING].State = RING_MELTED;
-    MessageNum = 425;
-  } else if (Objects[OBJ_MAGIC_RING].State > RING_COATED) {
-    MessageNum = 19;
-  }
-}
+void ForgeWithRing() { ChangeOnce(OBJ_MAGIC_RING, RING_COATED, RING_MELTED, 425, 19); }
 
 // Mushrooms dropped into the Goblin King's bowl; the player keeps them. Only
 // the Blue ones turned orange are the poisonous kind.
@@ -375,9 +374,8 @@ void UseCombo() {
 
     case 26010: DepressionWithCheese(); break;
     case 26036:
-      Objects[OBJ_PORTING_GEM].Location = LOC_CRYSTAL_BRIDGE;
+      SetPortingGem(LOC_CRYSTAL_BRIDGE, 156);
       Objects[OBJ_CENTRAL_DEPRESSION].State = DEPRESSION_HOLDS_GEM;
-      MessageNum = 156;
       break;
     case 34029:
       Objects[OBJ_PATCH_OF_DIRT].Location = 0;
@@ -399,19 +397,10 @@ void UseCombo() {
     case 83010: LurePlovers(); break;
     case 83025: BagOnPlovers(); break;
     case 83148: MessageNum = 555; break;
-    case 85036:
-      Objects[OBJ_PORTING_GEM].Location = LOC_BRIGHT_TUNNEL;
-      MessageNum = 226;
-      break;
+    case 85036: SetPortingGem(LOC_BRIGHT_TUNNEL, 226); break;
     case 86025: BagOnMold(); break;
-    case 88025:
-      Absorb(OBJ_FEATHER);
-      MessageNum = 310;
-      break;
-    case 90036:
-      Objects[OBJ_PORTING_GEM].Location = LOC_CLIFF_BASE;
-      MessageNum = 232;
-      break;
+    case 88025: Absorb(OBJ_FEATHER, 310); break;
+    case 90036: SetPortingGem(LOC_CLIFF_BASE, 232); break;
     case 93025: BagOnArrow(); break;
     case 99025: BagOnFairy(); break;
     case 100142: GiantsWithBone(); break;
@@ -441,14 +430,8 @@ void UseCombo() {
       MessageNum = 401;
       break;
     case 130079: VeinWithPickaxe(); break;
-    case 131025:
-      Absorb(OBJ_LUMP_OF_ORE);
-      MessageNum = 212;
-      break;
-    case 140025:
-      Absorb(OBJ_PUKE);
-      MessageNum = 375;
-      break;
+    case 131025: Absorb(OBJ_LUMP_OF_ORE, 212); break;
+    case 140025: Absorb(OBJ_PUKE, 375); break;
     case 142025: BagOnBone(); break;
     case 148084: CageWithEgg(); break;
 

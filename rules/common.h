@@ -44,6 +44,27 @@ inline void Die(int16_t message) {
   CurLoc = LOC_DEATH;
 }
 
+// A way kept shut while the situation at `gate` is 0, saying `shut`, and
+// open once it is 1.
+inline void ThroughWhenOpen(int16_t gate, int16_t to, int16_t shut) {
+  if (LocState[gate] == 0) {
+    MessageNum = shut;
+  } else if (LocState[gate] == 1) {
+    CurLoc = to;
+  }
+}
+
+// A change an object goes through once: from `from` to `to`, with `done`; an
+// object already past `from` gives `already`.
+inline void ChangeOnce(int16_t object, int32_t from, int32_t to, int16_t done, int16_t already) {
+  if (Objects[object].State == from) {
+    Objects[object].State = to;
+    MessageNum = done;
+  } else if (Objects[object].State > from) {
+    MessageNum = already;
+  }
+}
+
 // The Cheese and Crackers, given or held out to the Plovers, lure them close.
 inline void LurePlovers() {
   Objects[OBJ_FLOCK_OF_PLOVERS].State = 1;

@@ -51,6 +51,19 @@ void Compose(const std::string& text) {
   MessageNum = MSG_CUSTOM;
 }
 
+// The first look finds something hidden on or by the object; later looks
+// only describe it.
+void FirstLookFinds(int16_t object, int16_t found, int16_t where, int16_t first, int16_t later) {
+  const int32_t state = Objects[object].State;
+  if (state == 0) {
+    Objects[object].State = 1;
+    Objects[found].Location = where;
+    MessageNum = first;
+  } else if (state == 1) {
+    MessageNum = later;
+  }
+}
+
 // A chest is shielded by a spell until it has been opened.
 void ExamineChest(int32_t state) {
   if (state == CHEST_SHIELDED) {
@@ -256,15 +269,7 @@ void ExamineObject() {
     case OBJ_MAD_DWARF: MessageNum = 403; break;
     case OBJ_STRANGE_DOORWAY: MessageNum = 393; break;
     case OBJ_STRANGE_MACHINE: MessageNum = 394; break;
-    case OBJ_STRANGE_CORPSE:
-      if (state == 0) {
-        Objects[OBJ_STRANGE_CORPSE].State = 1;
-        Objects[OBJ_STRANGE_RING].Location = LOC_STRANGE_ROOM;
-        MessageNum = 395;
-      } else if (state == 1) {
-        MessageNum = 396;
-      }
-      break;
+    case OBJ_STRANGE_CORPSE: FirstLookFinds(OBJ_STRANGE_CORPSE, OBJ_STRANGE_RING, LOC_STRANGE_ROOM, 395, 396); break;
     case OBJ_ORNATE_WALL: MessageNum = 468; break;
     case OBJ_RED_CHEST: ExamineChest(state); break;
     case OBJ_GREEN_CHEST: ExamineChest(state); break;
@@ -291,25 +296,11 @@ void ExamineObject() {
     case OBJ_EVIL_WIZARD: MessageNum = 471; break;
     case OBJ_WAND_OF_CLEANSING: InShop(obj, 225); break;
     case OBJ_VEIN_OF_GOLD: MessageNum = 399; break;
-    case OBJ_DRAGON_BONES:
-      if (state == 0) {
-        Objects[OBJ_DRAGON_BONES].State = 1;
-        Objects[OBJ_SMALL_BONE].Location = LOC_HILLTOPS;
-        MessageNum = 385;
-      } else if (state == 1) {
-        MessageNum = 449;
-      }
-      break;
+    case OBJ_DRAGON_BONES: FirstLookFinds(OBJ_DRAGON_BONES, OBJ_SMALL_BONE, LOC_HILLTOPS, 385, 449); break;
     case OBJ_BLACK_LEVER: MessageNum = 437; break;
     case OBJ_TOOL_RACK: ExamineToolRack(); break;
-    case OBJ_BEDSIDE_TABLE:  // the first look finds the Evil Wizard's wand on it
-      if (state == 0) {
-        Objects[OBJ_BEDSIDE_TABLE].State = 1;
-        Objects[OBJ_WAND_OF_DEATH].Location = LOC_LIVING_QUARTERS;
-        MessageNum = 486;
-      } else if (state == 1) {
-        MessageNum = 487;
-      }
+    case OBJ_BEDSIDE_TABLE:  // the Evil Wizard's wand lies on it
+      FirstLookFinds(OBJ_BEDSIDE_TABLE, OBJ_WAND_OF_DEATH, LOC_LIVING_QUARTERS, 486, 487);
       break;
     case OBJ_OLD_ELF: MessageNum = 534; break;
 

@@ -33,6 +33,20 @@ void ChoosePlate(int16_t plate) {
   }
 }
 
+// The mine decides every one of its codes itself; the other regions have
+// their arms in files of their own.
+struct Region {
+  int16_t First;
+  int16_t Last;
+  void (*Action)(int16_t code);
+};
+constexpr Region kRegions[] = {
+    {6100, 7499, MineAction},
+    {1900, 4099, DungeonAction},
+    {4200, 6099, WildsAction},
+    {7500, 8899, TowerAction},
+};
+
 }  // namespace
 
 void DoLocationAction() {
@@ -43,23 +57,11 @@ void DoLocationAction() {
 
   const int16_t code = static_cast<int16_t>(CurLoc * 100 + SelectedAction);
 
-  // The mine decides every one of its codes itself; the other regions have
-  // their arms in files of their own.
-  if (code >= 6100 && code <= 7499) {
-    MineAction(code);
-    return;
-  }
-  if (code >= 1900 && code <= 4099) {
-    DungeonAction(code);
-    return;
-  }
-  if (code >= 4200 && code <= 6099) {
-    WildsAction(code);
-    return;
-  }
-  if (code >= 7500 && code <= 8899) {
-    TowerAction(code);
-    return;
+  for (const Region& region : kRegions) {
+    if (Between(code, region.First, region.Last)) {
+      region.Action(code);
+      return;
+    }
   }
 
   switch (code) {
@@ -88,13 +90,7 @@ void DoLocationAction() {
       break;
 
     // The Great Hall.
-    case 1201:
-      if (LocState[LOC_THRONE_ROOM] == 0) {
-        MessageNum = 1;
-      } else if (LocState[LOC_THRONE_ROOM] == 1) {
-        CurLoc = LOC_THRONE_ROOM;
-      }
-      break;
+    case 1201: ThroughWhenOpen(LOC_THRONE_ROOM, LOC_THRONE_ROOM, 1); break;
     case 1202: CurLoc = LOC_WAR_MAGE_ROOM; break;
     case 1203: CurLoc = LOC_MAGIC_SHOP; break;
     case 1204: CurLoc = LOC_LABORATORY; break;
@@ -127,13 +123,7 @@ void DoLocationAction() {
         LocState[LOC_WIZARDS_LOUNGE] = 2;
       }
       break;
-    case 1801:
-      if (LocState[LOC_DUNGEON_ENTRANCE] == 0) {
-        MessageNum = 2;
-      } else if (LocState[LOC_DUNGEON_ENTRANCE] == 1) {
-        CurLoc = LOC_BRANCHING_PASSAGES;
-      }
-      break;
+    case 1801: ThroughWhenOpen(LOC_DUNGEON_ENTRANCE, LOC_BRANCHING_PASSAGES, 2); break;
     case 1802: CurLoc = LOC_START; break;
 
     default: break;

@@ -1,5 +1,6 @@
-// The mine below the campsite: fourteen areas (locations 61 to 74) joined by
-// seventeen coloured tunnels, and the levers that open and close them.
+// The mine below the campsite: fourteen areas (LOC_MINE_AREA_18 to
+// LOC_MINE_AREA_51) joined by seventeen coloured tunnels, and the levers that
+// open and close them.
 #pragma once
 
 #include <array>
@@ -27,23 +28,23 @@ struct Tunnel {
 // The one record of which tunnel is open at which lever position; the moves
 // and the mine map both read it.
 inline constexpr std::array<Tunnel, 17> TunnelTable{{
-    {TunnelColor::White, 61, 66, 0, 1, 6102, 6603},
-    {TunnelColor::Orange, 61, 62, OBJ_ORANGE_LEVER, 1, 6103, 6203},
-    {TunnelColor::LightBlue, 62, 63, OBJ_LIGHT_BLUE_LEVER, 1, 6201, 6302},
-    {TunnelColor::Yellow, 62, 65, OBJ_YELLOW_LEVER, 1, 6202, 6503},
-    {TunnelColor::Orange, 63, 64, OBJ_ORANGE_LEVER, -1, 6301, 6401},
-    {TunnelColor::Gray, 65, 66, OBJ_GRAY_LEVER, -1, 6502, 6601},
-    {TunnelColor::Orange, 65, 68, OBJ_ORANGE_LEVER, -1, 6501, 6801},
-    {TunnelColor::Red, 66, 67, OBJ_RED_LEVER, -1, 6602, 6703},
-    {TunnelColor::Red, 67, 68, OBJ_RED_LEVER, 1, 6701, 6804},
-    {TunnelColor::Gray, 67, 69, OBJ_GRAY_LEVER, 1, 6702, 6902},
-    {TunnelColor::Orange, 68, 70, OBJ_ORANGE_LEVER, 1, 6803, 7001},
-    {TunnelColor::DarkBlue, 68, 71, OBJ_DARK_BLUE_LEVER, -1, 6802, 7101},
-    {TunnelColor::Yellow, 69, 70, OBJ_YELLOW_LEVER, -1, 6901, 7003},
-    {TunnelColor::Purple, 70, 74, OBJ_PURPLE_LEVER, 1, 7002, 7403},
-    {TunnelColor::Purple, 71, 74, OBJ_PURPLE_LEVER, -1, 7102, 7402},
-    {TunnelColor::Green, 72, 73, OBJ_GREEN_LEVER, -1, 7201, 7301},
-    {TunnelColor::LightBlue, 72, 74, OBJ_LIGHT_BLUE_LEVER, -1, 7202, 7401},
+    {TunnelColor::White, LOC_MINE_AREA_18, LOC_MINE_AREA_54, 0, 1, 6102, 6603},
+    {TunnelColor::Orange, LOC_MINE_AREA_18, LOC_MINE_AREA_33, OBJ_ORANGE_LEVER, 1, 6103, 6203},
+    {TunnelColor::LightBlue, LOC_MINE_AREA_33, LOC_MINE_AREA_45, OBJ_LIGHT_BLUE_LEVER, 1, 6201, 6302},
+    {TunnelColor::Yellow, LOC_MINE_AREA_33, LOC_MINE_AREA_12, OBJ_YELLOW_LEVER, 1, 6202, 6503},
+    {TunnelColor::Orange, LOC_MINE_AREA_45, LOC_MINE_AREA_21, OBJ_ORANGE_LEVER, -1, 6301, 6401},
+    {TunnelColor::Gray, LOC_MINE_AREA_12, LOC_MINE_AREA_54, OBJ_GRAY_LEVER, -1, 6502, 6601},
+    {TunnelColor::Orange, LOC_MINE_AREA_12, LOC_MINE_AREA_36, OBJ_ORANGE_LEVER, -1, 6501, 6801},
+    {TunnelColor::Red, LOC_MINE_AREA_54, LOC_MINE_AREA_27, OBJ_RED_LEVER, -1, 6602, 6703},
+    {TunnelColor::Red, LOC_MINE_AREA_27, LOC_MINE_AREA_36, OBJ_RED_LEVER, 1, 6701, 6804},
+    {TunnelColor::Gray, LOC_MINE_AREA_27, LOC_MINE_AREA_48, OBJ_GRAY_LEVER, 1, 6702, 6902},
+    {TunnelColor::Orange, LOC_MINE_AREA_36, LOC_MINE_AREA_30, OBJ_ORANGE_LEVER, 1, 6803, 7001},
+    {TunnelColor::DarkBlue, LOC_MINE_AREA_36, LOC_MINE_AREA_42, OBJ_DARK_BLUE_LEVER, -1, 6802, 7101},
+    {TunnelColor::Yellow, LOC_MINE_AREA_48, LOC_MINE_AREA_30, OBJ_YELLOW_LEVER, -1, 6901, 7003},
+    {TunnelColor::Purple, LOC_MINE_AREA_30, LOC_MINE_AREA_51, OBJ_PURPLE_LEVER, 1, 7002, 7403},
+    {TunnelColor::Purple, LOC_MINE_AREA_42, LOC_MINE_AREA_51, OBJ_PURPLE_LEVER, -1, 7102, 7402},
+    {TunnelColor::Green, LOC_MINE_AREA_24, LOC_MINE_AREA_39, OBJ_GREEN_LEVER, -1, 7201, 7301},
+    {TunnelColor::LightBlue, LOC_MINE_AREA_24, LOC_MINE_AREA_51, OBJ_LIGHT_BLUE_LEVER, -1, 7202, 7401},
 }};
 
 // True while the governing lever stands at the blocking position. A lever at

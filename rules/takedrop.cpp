@@ -1,5 +1,7 @@
 // TAKE and DROP: a few objects and places have rules of their own, tested
 // first; the object's portability decides the ordinary case.
+#include <string>
+
 #include "rules/common.h"
 #include "rules/handlers.h"
 #include "world/numbers.h"
@@ -14,6 +16,19 @@ int CarriedWands() {
   for (int16_t n = 0; n <= MaxObj; ++n)
     if (IsWand(n) && Carried(n)) ++count;
   return count;
+}
+
+// The ordinary case: a thing of portability 1 moves to `to` with a sentence
+// naming it; one of portability `fixed` stays and says `refusal`.
+void Move(int16_t object, int16_t to, const char* verb, int16_t fixed, int16_t refusal) {
+  ObjectRec& moved = Objects[object];
+  if (moved.Portability == fixed) {
+    MessageNum = refusal;
+  } else if (moved.Portability == 1) {
+    moved.Location = to;
+    CustomMessage = std::string("You ") + verb + " the " + moved.Name + ".";
+    MessageNum = MSG_CUSTOM;
+  }
 }
 
 }  // namespace
@@ -59,14 +74,7 @@ void TakeObject() {
   }
   if (obj == OBJ_PORTING_GEM && CurLoc == LOC_CRYSTAL_BRIDGE) Objects[OBJ_CENTRAL_DEPRESSION].State = DEPRESSION_USED;
 
-  ObjectRec& taken = Objects[obj];
-  if (taken.Portability == 0) {
-    MessageNum = 23;
-  } else if (taken.Portability == 1) {
-    taken.Location = LOCATION_CARRIED;
-    CustomMessage = "You take the " + taken.Name + ".";
-    MessageNum = MSG_CUSTOM;
-  }
+  Move(obj, LOCATION_CARRIED, "take", 0, 23);
 }
 
 void DropItem() {
@@ -121,14 +129,7 @@ void DropItem() {
   if (IsWearable(item)) Objects[item].State = SWITCHED_OFF;
   if (item == OBJ_MAGIC_RING && Objects[item].State == RING_WORN) Objects[item].State = RING_KNOWN;
 
-  ObjectRec& dropped = Objects[item];
-  if (dropped.Portability == 2) {
-    MessageNum = 24;
-  } else if (dropped.Portability == 1) {
-    dropped.Location = CurLoc;
-    CustomMessage = "You drop the " + dropped.Name + ".";
-    MessageNum = MSG_CUSTOM;
-  }
+  Move(item, CurLoc, "drop", 2, 24);
 }
 
 }  // namespace qv

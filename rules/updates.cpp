@@ -163,7 +163,7 @@ void TurnEndEvents() {
 }
 
 int16_t AnyCounterActive() {
-  for (int16_t i = 1; i <= MaxCounter; ++i)
+  for (int16_t i = COUNTER_MOVES + 1; i <= MaxCounter; ++i)
     if (Counters[i] > 0) return -1;
   return 0;
 }

@@ -159,14 +159,7 @@ void DispelCage() {
   }
 }
 
-void DispelChest(int16_t chest) {
-  if (Objects[chest].State == CHEST_SHIELDED) {
-    Objects[chest].State = CHEST_CLOSED;
-    MessageNum = 333;
-  } else if (Objects[chest].State > CHEST_SHIELDED) {
-    MessageNum = 489;
-  }
-}
+void DispelChest(int16_t chest) { ChangeOnce(chest, CHEST_SHIELDED, CHEST_CLOSED, 333, 489); }
 
 void DispelBirdCage() {
   if (Objects[OBJ_BIRD_CAGE].State == BIRD_CAGE_EGG) {
