@@ -7,7 +7,6 @@
 
 #include "play/screens.h"
 #include "widgets/widgets.h"
-#include "world/gamefile.h"
 #include "world/screen.h"
 #include "world/state.h"
 
@@ -39,9 +38,6 @@ int main(int argc, char** argv) {
   qv::SetScreenLayer(&screens);
   qv::Main();
   const int result = app.exec();
-  // The newest autosave is on disk before the program ends, and a failure
-  // is still told.
-  qv::DrainAutoSave();
   qv::SetScreenLayer(nullptr);
   return result;
 }

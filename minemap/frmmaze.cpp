@@ -60,11 +60,11 @@ void frmMaze::BuildControls() {
              Qt::AlignHCenter | Qt::AlignTop);
 
   cmdLever = new WrapButton(client_);
-  PlaceButton(cmdLever, "cmdLever", {557, 326, 215, 78}, bold);
+  Place(cmdLever, "cmdLever", {557, 326, 215, 78}, bold);
   SetBackground(cmdLever, QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
 
   cmdBack = new WrapButton(QStringLiteral("  RETURN   TO   TEXT SCREEN"), client_);
-  PlaceButton(cmdBack, "cmdBack", {557, 437, 215, 78}, bold);
+  Place(cmdBack, "cmdBack", {557, 437, 215, 78}, bold);
 
   setTabOrder(Picture1, cmdLever);
   setTabOrder(cmdLever, cmdBack);

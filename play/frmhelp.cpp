@@ -84,7 +84,7 @@ frmHelp::frmHelp(Screens& screens) : screens_(screens) {
   SetUpTextBox(RichTextBox1, "RichTextBox1", {11, 10, 770, 506}, GameFont(9.75, false));
 
   cmdDone = new QPushButton(QStringLiteral("DONE"), this);
-  PlaceButton(cmdDone, "cmdDone", {11, 522, 770, 51}, GameFont(13.5, true));
+  Place(cmdDone, "cmdDone", {11, 522, 770, 51}, GameFont(13.5, true));
 
   setTabOrder(cmdDone, RichTextBox1);
   cmdDone->setFocus();

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "play/boxes.h"
 #include "play/dialogs.h"
@@ -23,18 +24,18 @@ namespace {
 constexpr QSize kClientSize(796, 579);
 const QColor kFormColour(0xC0, 0xC0, 0xC0);
 
-// The row of lstObjects (Location above 0) or lstItems (carried) that shows
-// a chosen object, 0 if it shows none.
-int ChosenRow(int16_t object, bool carried) {
-  if (object < 1 || object > MaxObj) return 0;
-  const ObjectRec& rec = Objects[object];
-  return (carried ? rec.Location == LOCATION_CARRIED : rec.Location > 0) ? rec.Index : 0;
-}
-
 // The object that the last rebuild of a list put on a 1-based row, 0 for
 // none.
 int16_t OnRow(const std::vector<int16_t>& numbers, int16_t row) {
   return row >= 1 && static_cast<size_t>(row) <= numbers.size() ? numbers[static_cast<size_t>(row - 1)] : int16_t{0};
+}
+
+// The 1-based row on which the last rebuild put a chosen object, 0 if it is
+// not listed.
+int RowOf(const std::vector<int16_t>& numbers, int16_t object) {
+  if (object == 0) return 0;
+  const auto found = std::find(numbers.begin(), numbers.end(), object);
+  return found == numbers.end() ? 0 : static_cast<int>(found - numbers.begin()) + 1;
 }
 
 // What sets SAVE and LOAD apart.
@@ -142,9 +143,7 @@ ClickLabel* frmPLAY::MakeLabel(const char* name, const char* text, const QRect& 
 
 ChoiceList* frmPLAY::MakeList(const char* name, const QRect& rect, void (frmPLAY::*chosen)(int16_t)) {
   auto* list = new ChoiceList(client_);
-  list->setObjectName(name);
-  list->setGeometry(rect);
-  list->setFont(GameFont(9.75, false));
+  Place(list, name, rect, GameFont(9.75, false));
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(list, &ChoiceList::chosen, this, chosen);
   return list;
@@ -223,8 +222,8 @@ void frmPLAY::DrawObjects() {
 // what the next command will act on.
 void frmPLAY::ShowChoices() {
   lstActions->ShowChoice(SelectedAction);
-  lstObjects->ShowChoice(ChosenRow(SelectedObject, false));
-  lstItems->ShowChoice(ChosenRow(SelectedItem, true));
+  lstObjects->ShowChoice(RowOf(display_.ObjectNumbers(), SelectedObject));
+  lstItems->ShowChoice(RowOf(display_.ItemNumbers(), SelectedItem));
 }
 
 void frmPLAY::Command(int16_t code) {

@@ -33,15 +33,15 @@ frmStartUp::frmStartUp(Screens& screens) : screens_(screens) {
 
   const QFont bold12 = GameFont(12, true);
   cmdExit = new QPushButton(QStringLiteral("EXIT PROGRAM"), this);
-  PlaceButton(cmdExit, "cmdExit", {10, 304, 623, 58}, bold12);
+  Place(cmdExit, "cmdExit", {10, 304, 623, 58}, bold12);
 
   cmdContinue = new WrapButton(QStringLiteral("CONTINUE CURRENT GAME"), this);
-  PlaceButton(cmdContinue, "cmdContinue", {649, 376, 128, 94}, bold12);
+  Place(cmdContinue, "cmdContinue", {649, 376, 128, 94}, bold12);
   SetBackground(cmdContinue, QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
 
   // Its lower edge lies below the window's; the window cuts it off.
   cmdNew = new WrapButton(QStringLiteral("START A  NEW GAME"), this);
-  PlaceButton(cmdNew, "cmdNew", {650, 484, 128, 94}, bold12);
+  Place(cmdNew, "cmdNew", {650, 484, 128, 94}, bold12);
   SetBackground(cmdNew, QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
 
   setTabOrder(cmdNew, cmdExit);

@@ -32,8 +32,6 @@ bool SaveGame(const std::filesystem::path& fileName) {
 }
 
 bool LoadGame(const std::filesystem::path& fileName) {
-  // The player may pick Data/autosave.dat itself.
-  DrainAutoSave();
   if (!ReadGameFile(fileName)) return false;
   SetLocationEntry();
   MakeAppPathCurrent();

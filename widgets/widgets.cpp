@@ -188,27 +188,23 @@ QWidget* MakeClientArea(QWidget* form, QSize size, QColor background) {
   return client;
 }
 
+void Place(QWidget* widget, const char* name, const QRect& rect, const QFont& font) {
+  widget->setObjectName(name);
+  widget->setGeometry(rect);
+  widget->setFont(font);
+}
+
 void SetUpTextBox(QPlainTextEdit* box, const char* name, const QRect& rect, const QFont& font) {
-  box->setObjectName(name);
-  box->setGeometry(rect);
-  box->setFont(font);
+  Place(box, name, rect, font);
   box->setReadOnly(true);
   box->setUndoRedoEnabled(false);
 }
 
-void PlaceButton(QPushButton* button, const char* name, const QRect& rect, const QFont& font) {
-  button->setObjectName(name);
-  button->setGeometry(rect);
-  button->setFont(font);
-}
-
 void SetUpLabel(QLabel* label, const char* name, const QString& text, const QRect& rect, QColor background,
                 const QFont& font, bool border, Qt::Alignment alignment) {
-  label->setObjectName(name);
+  Place(label, name, rect, font);
   label->setTextFormat(Qt::PlainText);
   label->setText(text);
-  label->setGeometry(rect);
-  label->setFont(font);
   label->setAlignment(alignment);
   if (border) {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -129,8 +129,8 @@ void SetUpLabel(QLabel* label, const char* name, const QString& text, const QRec
 // replaced whole, so it keeps no undo steps.
 void SetUpTextBox(QPlainTextEdit* box, const char* name, const QRect& rect, const QFont& font);
 
-// A button at a fixed place with its font.
-void PlaceButton(QPushButton* button, const char* name, const QRect& rect, const QFont& font);
+// A control at a fixed place with its font, named so that tests find it.
+void Place(QWidget* widget, const char* name, const QRect& rect, const QFont& font);
 
 // The background of a widget's own area (forms, boxes, buttons).
 void SetBackground(QWidget* widget, QPalette::ColorRole role, QColor colour);

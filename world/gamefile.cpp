@@ -385,6 +385,7 @@ bool ReplaceFile(const std::filesystem::path& fileName, std::string_view text) {
 }
 
 bool ReadGameFile(const std::filesystem::path& fileName) {
+  DrainAutoSave();  // the file read may be the autosave itself
   std::string text;
   if (!ReadBytes(fileName, text)) return false;  // closed in every case
   static Group groups[4];

@@ -25,7 +25,8 @@ bool WriteGameFile(const std::filesystem::path& fileName);
 // the folder is synced. Once renamed the file counts as written: a folder
 // that cannot be synced does not fail it.
 bool ReplaceFile(const std::filesystem::path& fileName, std::string_view bytes);
-// Reads only a regular file of at most kMaxGameFileBytes.
+// Reads only a regular file of at most kMaxGameFileBytes, once the waiting
+// autosave is written.
 bool ReadGameFile(const std::filesystem::path& fileName);
 const std::string& LastFileError();
 
