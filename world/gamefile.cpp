@@ -96,15 +96,17 @@ void SweepFolder(const std::filesystem::path& folder, bool dataFolder) {
   }
 }
 
-std::string TooLarge(const std::filesystem::path& fileName) {
-  return "cannot read " + fileName.string() + ": larger than a game file can be (over " +
-         std::to_string(kMaxGameFileBytes) + " bytes)";
+std::string TooLarge(const std::filesystem::path& fileName, long maxBytes, std::string_view what) {
+  return "cannot read " + fileName.string() + ": larger than " + std::string(what) + " can be (over " +
+         std::to_string(maxBytes) + " bytes)";
 }
 
-// The whole content of a regular file of bounded size. The file is opened
-// without waiting and looked at before it is read, so neither a FIFO nor a
-// device nor a huge file holds the game up.
-bool ReadBytes(const std::filesystem::path& fileName, std::string& text) {
+}  // namespace
+
+// The file is opened without waiting and looked at before it is read, so
+// neither a FIFO nor a device nor a huge file holds the game up.
+bool ReadRegularFile(const std::filesystem::path& fileName, long maxBytes, std::string_view what,
+                     std::string& text) {
   const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return Fail(ErrnoText("cannot open", fileName));
   struct Closer {
@@ -118,14 +120,14 @@ bool ReadBytes(const std::filesystem::path& fileName, std::string& text) {
     return Fail(ErrnoText("cannot read", fileName));
   }
   if (!S_ISREG(info.st_mode)) return Fail("cannot read " + fileName.string() + ": not a regular file");
-  if (info.st_size > kMaxGameFileBytes) return Fail(TooLarge(fileName));
+  if (info.st_size > maxBytes) return Fail(TooLarge(fileName, maxBytes, what));
   // One byte more than the size tells whether the file grew meanwhile.
   text.resize(static_cast<size_t>(info.st_size) + 1);
   size_t done = 0;
   for (;;) {
     if (done == text.size()) {
-      if (text.size() > static_cast<size_t>(kMaxGameFileBytes)) return Fail(TooLarge(fileName));
-      text.resize(std::min(text.size() * 2, static_cast<size_t>(kMaxGameFileBytes) + 1));
+      if (text.size() > static_cast<size_t>(maxBytes)) return Fail(TooLarge(fileName, maxBytes, what));
+      text.resize(std::min(text.size() * 2, static_cast<size_t>(maxBytes) + 1));
     }
     const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
     if (n == 0) break;
@@ -138,6 +140,8 @@ bool ReadBytes(const std::filesystem::path& fileName, std::string& text) {
   text.resize(done);
   return true;
 }
+
+namespace {
 
 // Renames an unreadable autosave to the first free autosave.damaged*.dat
 // beside it and tells the screens. A missing file is no damage.
@@ -387,7 +391,7 @@ bool ReplaceFile(const std::filesystem::path& fileName, std::string_view text) {
 bool ReadGameFile(const std::filesystem::path& fileName) {
   DrainAutoSave();  // the file read may be the autosave itself
   std::string text;
-  if (!ReadBytes(fileName, text)) return false;  // closed in every case
+  if (!ReadRegularFile(fileName, kMaxGameFileBytes, "a game file", text)) return false;  // closed in every case
   static Group groups[4];
   LineReader reader(text);
   for (Group& g : groups)

@@ -29,6 +29,12 @@ bool ReplaceFile(const std::filesystem::path& fileName, std::string_view bytes);
 // autosave is written.
 bool ReadGameFile(const std::filesystem::path& fileName);
 const std::string& LastFileError();
+// The whole content of a regular file of at most maxBytes, read without ever
+// waiting on it: a FIFO, a device, a folder or a larger file is refused with
+// the reason in LastFileError(), which calls it larger than what can be.
+// The game file and the map's pictures are read through it.
+bool ReadRegularFile(const std::filesystem::path& fileName, long maxBytes, std::string_view what,
+                     std::string& bytes);
 
 // Data/start.dat and Data/autosave.dat below AppPath. Both make AppPath the
 // current folder again; a failed write is also told to the screen layer.
