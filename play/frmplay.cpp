@@ -64,6 +64,8 @@ void UseGameFile(QWidget* parent, const GameFileMenu& menu) {
                        QMessageBox::Ok, Dialogs::Icon::Warning);
 }
 
+const QString kSaveElsewhere = QStringLiteral("SAVE the game");
+
 // Asks before going back to a restore point made at move; anything but
 // Cancel goes back.
 bool RestoreAsked(QWidget* parent, const char* title, const char* question, int16_t move) {
@@ -262,13 +264,20 @@ void frmPLAY::lstItems_Click(int16_t row) {
 }
 
 void frmPLAY::mnuQuit_Click() {
-  const auto answer = CurrentDialogs().Ask(this, QStringLiteral("QUIT"),
-                                           QStringLiteral("Quit playing and return to Windows?"),
-                                           QMessageBox::Yes | QMessageBox::No, Dialogs::Icon::Question);
-  if (answer != QMessageBox::Yes) return;
+  if (AutoSaveFailed()) {
+    if (!UnsavedGameLeft(this, QStringLiteral("QUIT"), kSaveElsewhere)) return;
+  } else if (CurrentDialogs().Ask(this, QStringLiteral("QUIT"), QStringLiteral("Quit playing and return to Windows?"),
+                                  QMessageBox::Yes | QMessageBox::No,
+                                  Dialogs::Icon::Question) != QMessageBox::Yes) {
+    return;
+  }
   MakeAppPathCurrent();
   screens_.CloseAll();  // nothing to save: the last turn saved itself
 }
+
+// The window's close button ends the program as QUIT does, but asks only
+// when the game in play is not saved.
+bool frmPLAY::CloseAsked() { return UnsavedGameLeft(this, QString::fromStdString(TitleText), kSaveElsewhere); }
 
 void frmPLAY::mnuSave_Click() {
   UseGameFile(this, kSaveMenu);

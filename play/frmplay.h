@@ -27,6 +27,9 @@ class frmPLAY : public Form {
 
   QWidget* ClientArea() const { return client_; }
 
+ protected:
+  bool CloseAsked() override;
+
  private:
   void BuildControls();
   void BuildMenus();

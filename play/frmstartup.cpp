@@ -6,6 +6,7 @@
 #include "play/game_menus.h"
 #include "play/screens.h"
 #include "world/gamefile.h"
+#include "world/state.h"
 
 namespace qv {
 
@@ -79,9 +80,19 @@ void frmStartUp::cmdNew_Click() {
   screens_.ShowPlay();
 }
 
+namespace {
+// The game in memory can still be saved from the play screen.
+const QString kContinueAndSave = QStringLiteral("CONTINUE CURRENT GAME and SAVE it");
+}  // namespace
+
 void frmStartUp::cmdExit_Click() {
+  if (!UnsavedGameLeft(this, QStringLiteral("EXIT PROGRAM"), kContinueAndSave)) return;
   MakeAppPathCurrent();
   screens_.CloseAll();
+}
+
+bool frmStartUp::CloseAsked() {
+  return UnsavedGameLeft(this, QString::fromStdString(TitleText), kContinueAndSave);
 }
 
 }  // namespace qv

@@ -18,6 +18,9 @@ class frmStartUp : public Form {
   // buttons; START A NEW GAME holds the focus and Tab goes on to EXIT PROGRAM.
   explicit frmStartUp(Screens& screens);
 
+ protected:
+  bool CloseAsked() override;
+
  private:
   void cmdContinue_Click();
   void cmdNew_Click();

@@ -1,6 +1,7 @@
 #include "play/screens.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -15,6 +16,20 @@
 #include "world/state.h"
 
 namespace qv {
+
+bool UnsavedGameLeft(QWidget* parent, const QString& title, const QString& howToKeep) {
+  if (!AutoSaveFailed()) return true;
+  return CurrentDialogs().Ask(parent, title,
+                              QStringLiteral("The game could not be saved automatically:\r\n\r\n") +
+                                  QFile::decodeName(AutoSaveFailure().c_str()) +
+                                  QStringLiteral("\r\n\r\nThe moves made since the game was last saved "
+                                                 "automatically are not saved, and they are lost if you leave "
+                                                 "now. To keep them, choose No, then ") +
+                                  howToKeep +
+                                  QStringLiteral(" in a folder where it can be written.\r\n\r\nLeave the "
+                                                 "game all the same?"),
+                              QMessageBox::Yes | QMessageBox::No, Dialogs::Icon::Warning) == QMessageBox::Yes;
+}
 
 Screens::Screens()
     : writer_(std::make_unique<WriterThread>(
@@ -135,8 +150,8 @@ void Screens::ShowStartUp() {
 }
 
 void Screens::FileWriteFailed(const std::string& reason) {
-  // Told once: a failing autosave would otherwise ask after every turn.
-  if (!toldFailures_.insert(reason).second) return;
+  if (writeFailureTold_) return;
+  writeFailureTold_ = true;
   std::cerr << "quorvantis: " << reason << '\n';
   QWidget* parent = play_ ? static_cast<QWidget*>(play_) : startUp_;
   CurrentDialogs().Ask(parent, QStringLiteral("FILE ERROR"),
@@ -145,6 +160,8 @@ void Screens::FileWriteFailed(const std::string& reason) {
                                           "until this is put right."),
                        QMessageBox::Ok, Dialogs::Icon::Warning);
 }
+
+void Screens::GameFileWritten() { writeFailureTold_ = false; }
 
 void Screens::AutoSaveUnreadable(const std::string& reason, const std::filesystem::path& keptAs,
                                  const std::string& keepError) {

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "world/gamefile.h"
@@ -22,6 +21,12 @@ class frmStartUp;
 class frmHelp;
 class frmMaze;
 
+// Every way out of the game asks this first. While the newest autosave has
+// failed, the moves since the last game written would be lost: the player
+// is told why and may stay to save them; true means leave. When the autosave
+// works it asks nothing and returns true.
+bool UnsavedGameLeft(QWidget* parent, const QString& title, const QString& howToKeep);
+
 class Screens : public QObject, public ScreenLayer {
   Q_OBJECT
  public:
@@ -34,6 +39,7 @@ class Screens : public QObject, public ScreenLayer {
   void OpenMineMap() override;
   void ShowStartUp() override;
   void FileWriteFailed(const std::string& reason) override;
+  void GameFileWritten() override;
   void AutoSaveUnreadable(const std::string& reason, const std::filesystem::path& keptAs,
                           const std::string& keepError) override;
 
@@ -71,7 +77,9 @@ class Screens : public QObject, public ScreenLayer {
   QPointer<frmMaze> maze_;
   bool closingMap_ = false;  // closed by the program, not by the player
   std::optional<QPoint> playPlace_;
-  std::set<std::string> toldFailures_;
+  // A failing write is told when writing goes from working to failing,
+  // not again at every turn until a file has been written.
+  bool writeFailureTold_ = false;
   bool checkQueued_ = false;
   // The autosave's writer, its news posted back to this thread.
   std::unique_ptr<WriterThread> writer_;

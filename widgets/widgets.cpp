@@ -86,6 +86,10 @@ bool Form::event(QEvent* event) {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
+  if (event->spontaneous() && !CloseAsked()) {
+    event->ignore();
+    return;
+  }
   QWidget::closeEvent(event);
   if (!event->isAccepted()) return;
   closing_ = true;

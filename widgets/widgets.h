@@ -46,6 +46,9 @@ class Form : public QWidget {
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Asked when the player closes the window (the program's own closes are
+  // not asked); false keeps it open.
+  virtual bool CloseAsked() { return true; }
 
  private:
   bool closing_ = false;  // a window closed by a close is not lost

@@ -22,6 +22,7 @@ namespace {
 // Per thread: the autosave's writer thread keeps its own until it is told.
 thread_local std::string g_lastError;
 bool g_autoSaveFailed = false;
+std::string g_autoSaveFailure;
 AutoSaveWriter* g_writer = nullptr;
 
 long SysWrite(int fd, const void* buf, unsigned long count) { return ::write(fd, buf, count); }
@@ -406,7 +407,11 @@ bool ReadGameFile(const std::filesystem::path& fileName) {
 bool SaveStartFile() {
   const bool ok = WriteGameFile(DataFile("start.dat"));
   MakeAppPathCurrent();
-  if (!ok) NotifyFileWriteFailed(g_lastError);
+  if (ok) {
+    NotifyGameFileWritten();
+  } else {
+    NotifyFileWriteFailed(g_lastError);
+  }
   return ok;
 }
 
@@ -423,8 +428,12 @@ bool AutoSave() {
   return ok;
 }
 
-void NoteAutoSaveResult(bool ok) { g_autoSaveFailed = !ok; }
+void NoteAutoSaveResult(bool ok) {
+  g_autoSaveFailed = !ok;
+  if (ok) g_autoSaveFailure.clear();
+}
 bool AutoSaveFailed() { return g_autoSaveFailed; }
+const std::string& AutoSaveFailure() { return g_autoSaveFailure; }
 
 void SetAutoSaveWriter(AutoSaveWriter* writer) { g_writer = writer; }
 
@@ -434,8 +443,12 @@ void DrainAutoSave() {
 
 void AutoSaveFinished(bool ok, const std::string& reason) {
   NoteAutoSaveResult(ok);
-  if (ok) return;
+  if (ok) {
+    NotifyGameFileWritten();
+    return;
+  }
   g_lastError = reason;
+  g_autoSaveFailure = reason;
   NotifyFileWriteFailed(reason);
 }
 

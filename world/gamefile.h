@@ -55,6 +55,9 @@ bool LoadAutoSave();
 // after DrainAutoSave that includes the one that was still being written.
 void NoteAutoSaveResult(bool ok);
 bool AutoSaveFailed();
+// Why the newest autosave failed, while AutoSaveFailed(); kept apart from
+// LastFileError, which the next file step replaces.
+const std::string& AutoSaveFailure();
 
 // Where AutoSave's bytes go. Without a writer the file is replaced at once
 // on the calling thread, as the scenario runner and the tests want it; the
@@ -74,8 +77,8 @@ void SetAutoSaveWriter(AutoSaveWriter* writer);  // nullptr: write at once
 // a game file calls it first, and so does leaving the program.
 void DrainAutoSave();
 // One autosave has ended, told on the screens' thread: noted for
-// AutoSaveFailed and, on failure, kept as LastFileError and told to the
-// screen layer.
+// AutoSaveFailed and told to the screen layer; a failure is also kept as
+// LastFileError and AutoSaveFailure.
 void AutoSaveFinished(bool ok, const std::string& reason);
 
 // Makes the base folder the current folder again, as every step that

@@ -24,6 +24,9 @@ void NotifyShowStartUp() {
 void NotifyFileWriteFailed(const std::string& reason) {
   if (g_layer) g_layer->FileWriteFailed(reason);
 }
+void NotifyGameFileWritten() {
+  if (g_layer) g_layer->GameFileWritten();
+}
 void NotifyAutoSaveUnreadable(const std::string& reason, const std::filesystem::path& keptAs,
                               const std::string& keepError) {
   if (g_layer) g_layer->AutoSaveUnreadable(reason, keptAs, keepError);

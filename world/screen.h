@@ -16,6 +16,8 @@ class ScreenLayer {
   virtual void ShowStartUp() = 0;
   // A start or autosave file could not be written; play goes on.
   virtual void FileWriteFailed(const std::string& reason) = 0;
+  // A start or autosave file has been written: writing works (again).
+  virtual void GameFileWritten() {}
   // Continue found Data/autosave.dat but could not read it (reason); it is
   // kept as keptAs, or, when keptAs is empty, could not be set aside
   // (keepError). Play goes on with the game in memory.
@@ -31,6 +33,7 @@ void NotifyDisplayObjects();
 void NotifyOpenMineMap();
 void NotifyShowStartUp();
 void NotifyFileWriteFailed(const std::string& reason);
+void NotifyGameFileWritten();
 void NotifyAutoSaveUnreadable(const std::string& reason, const std::filesystem::path& keptAs,
                               const std::string& keepError);
 

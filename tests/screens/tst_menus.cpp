@@ -9,6 +9,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 #if __has_include(<xcb/xproto.h>)
 #include <xcb/xproto.h>
@@ -63,6 +64,14 @@ QString DescriptionView() {
                        qv::SitText[qv::CurLoc][qv::LocState[qv::CurLoc]] + timers);
 }
 
+// The player closes the window with its frame's close button: a close that
+// comes from the window system, not from the program.
+void PlayerCloses(QWidget* form) {
+  QCloseEvent event;
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  QCoreApplication::instance()->notify(form, &event);  // sendEvent would make it the program's
+}
+
 }  // namespace
 
 class MenuTest : public QObject {
@@ -85,6 +94,8 @@ class MenuTest : public QObject {
   void commandsWorkAgainAfterRestoringFromDeath();
   void quit_data();
   void quit();
+  void leavingWhileTheAutosaveFails_data();
+  void leavingWhileTheAutosaveFails();
   void startUpScreenThenContinue();
   void continueAfterAFailedAutosave();
   void helpOpensOnce();
@@ -414,6 +425,69 @@ void MenuTest::quit() {
   QVERIFY(!game_.Play() && !game_.screens->Help() && !game_.screens->StartUp());
   QCOMPARE(log.order, help ? (QStringList{"frmHelp", "frmPLAY"}) : QStringList{"frmPLAY"});
   QTRY_COMPARE(ended.count(), 1);
+}
+
+// While the newest autosave has failed every way out warns first, and No
+// stays; while it works, EXIT PROGRAM and the close buttons ask nothing.
+void MenuTest::leavingWhileTheAutosaveFails_data() {
+  QTest::addColumn<QString>("way");
+  QTest::addColumn<bool>("failing");
+  QTest::addColumn<bool>("yes");
+  for (const char* way : {"mnuQuit", "mnuExit", "play close button", "cmdExit", "start-up close button"}) {
+    QTest::addRow("%s, failing, No", way) << QString::fromLatin1(way) << true << false;
+    QTest::addRow("%s, failing, Yes", way) << QString::fromLatin1(way) << true << true;
+  }
+  for (const char* way : {"play close button", "cmdExit", "start-up close button"})
+    QTest::addRow("%s, working", way) << QString::fromLatin1(way) << false << true;
+}
+
+void MenuTest::leavingWhileTheAutosaveFails() {
+  QFETCH(QString, way);
+  QFETCH(bool, failing);
+  QFETCH(bool, yes);
+  const bool onStartUp = way == "cmdExit" || way.startsWith("start-up");
+  const QPointer<QWidget> form =
+      onStartUp ? static_cast<QWidget*>(game_.screens->StartUp()) : static_cast<QWidget*>(game_.OpenPlay());
+  QVERIFY(form && form->isVisible());
+  if (failing) qv::GameFileOps().rename = [](const char*, const char*) { return errno = ENOSPC, -1; };
+  qv::AutoSave();
+  qv::DrainAutoSave();
+  QCOMPARE(qv::AutoSaveFailed(), failing);
+  game_.dialogs->asked.clear();  // the failure told as it happened
+  QSignalSpy ended(game_.screens.get(), &qv::Screens::allScreensClosed);
+  game_.dialogs->answers = {yes ? QMessageBox::Yes : QMessageBox::No};
+
+  if (way.endsWith("close button")) {
+    PlayerCloses(form);
+  } else if (onStartUp) {
+    Click(Child(form, "cmdExit"));
+  } else {
+    Trigger(form, way.toLatin1().constData());
+  }
+  Flush();
+
+  if (!failing) {
+    QVERIFY(game_.dialogs->asked.empty());
+    QTRY_COMPARE(ended.count(), 1);
+    return;
+  }
+  QCOMPARE(game_.dialogs->asked.size(), size_t{1});
+  const Asked& box = game_.dialogs->asked[0];
+  QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+  QCOMPARE(box.icon, qv::Dialogs::Icon::Warning);
+  QVERIFY2(box.text.contains(QString::fromStdString(qv::AutoSaveFailure())), qPrintable(box.text));
+  QVERIFY2(box.text.contains(QStringLiteral("are not saved")), qPrintable(box.text));
+  QVERIFY2(box.text.contains(onStartUp ? QStringLiteral("CONTINUE CURRENT GAME and SAVE it")
+                                       : QStringLiteral("SAVE the game")),
+           qPrintable(box.text));
+  if (yes) {
+    QTRY_COMPARE(ended.count(), 1);
+    QVERIFY(!game_.Play() && !game_.screens->StartUp());
+  } else {
+    QVERIFY(form && form->isVisible());
+    QTest::qWait(10);
+    QCOMPARE(ended.count(), 0);
+  }
 }
 
 void MenuTest::startUpScreenThenContinue() {

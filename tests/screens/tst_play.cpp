@@ -102,7 +102,7 @@ class PlayTest : public QObject {
   void balanceAndPlateKeepListSizes();
   void refreshLoadsTheScreenAfresh_data();
   void refreshLoadsTheScreenAfresh();
-  void failedWriteIsToldOnce();
+  void failedWriteIsToldOncePerFailure();
 
  private:
   qv::frmPLAY* Open() {
@@ -426,7 +426,9 @@ void PlayTest::refreshLoadsTheScreenAfresh() {
   QCOMPARE(plays, 1);
 }
 
-void PlayTest::failedWriteIsToldOnce() {
+// Told when the autosave goes from working to failing: once however many
+// turns fail, and again when it fails after it had worked again.
+void PlayTest::failedWriteIsToldOncePerFailure() {
   Open();
   // A file where the Data folder should be: no game file can be written.
   fs::remove_all(game_.base / "Data");
@@ -457,6 +459,26 @@ void PlayTest::failedWriteIsToldOnce() {
   QCOMPARE(QString::fromStdString(err), QString::fromStdString(line));
   // Play goes on.
   QVERIFY(game_.Play()->isVisible());
+
+  // Space is freed: the autosave works again, silently.
+  fs::remove(game_.base / "Data");
+  qv::AutoSave();
+  qv::DrainAutoSave();
+  QVERIFY(!qv::AutoSaveFailed());
+  QCOMPARE(game_.dialogs->asked.size(), size_t{1});
+  // The disk fills again: told again, once.
+  qv::GameFileOps().rename = [](const char*, const char*) { return errno = ENOSPC, -1; };
+  qv::AutoSave();
+  qv::AutoSave();
+  qv::DrainAutoSave();
+  QVERIFY(qv::AutoSaveFailed());
+  QCOMPARE(game_.dialogs->asked.size(), size_t{2});
+  QVERIFY2(game_.dialogs->asked[1].text.contains(QStringLiteral("No space left on device")),
+           qPrintable(game_.dialogs->asked[1].text));
+  // The program's own close of the screen asks nothing.
+  Trigger(game_.Play(), "mnuRefresh");
+  QCOMPARE(game_.dialogs->asked.size(), size_t{2});
+  QVERIFY(game_.Play() && game_.Play()->isVisible());
 }
 
 QV_SCREEN_TEST_MAIN(PlayTest)
