@@ -4,6 +4,9 @@
 #   display   without a display the game and scripts/run end with status 1
 #             and one line; scripts/run neither builds nor makes the game
 #             folder first
+#   lock      scripts/test waits while another run builds in its folder,
+#             then goes on
+#   scenario  scripts/scenario runs a scenario that loads a saved game
 case=$1
 checkout=$2
 work=$3
@@ -42,6 +45,44 @@ RunNoServer|run|:99|
 RunNoServerOnX|run|:99|xcb
 RunNoDisplay|run||
 END
+  ;;
+lock)
+  # A project that builds and tests in no time, in each build folder.
+  cat >copy/CMakeLists.txt <<'END'
+cmake_minimum_required(VERSION 3.25)
+project(Stub NONE)
+foreach(option QV_WITH_QT QV_WITH_BENCH QV_SANITIZE)
+  option(${option} "" OFF)
+endforeach()
+enable_testing()
+add_test(NAME stub COMMAND true)
+END
+  mkdir -p copy/build && mkfifo err || exit 1
+  # Another run holds the lock of build/ until fd 8 closes.
+  exec 8>copy/build/.build-lock
+  flock 8
+  copy/scripts/test 8>&- >out 2>err &
+  pid=$!
+  exec 3<err
+  waited=""
+  while IFS= read -r line <&3; do
+    case $line in *waiting*build*) waited=yes && break ;; esac
+  done
+  [ -n "$waited" ] || fault "scripts/test did not wait for the lock"
+  [ -e copy/build/CMakeCache.txt ] && fault "scripts/test configured build/ under another run's lock"
+  exec 8>&-
+  cat <&3 >/dev/null
+  wait "$pid" || fault "scripts/test: status $?, output: $(cat out)"
+  [ -e copy/build/CMakeCache.txt ] && [ -e copy/build-asan/CMakeCache.txt ] ||
+    fault "scripts/test did not go on to configure both build folders"
+  ;;
+scenario)
+  mkdir tmp
+  out=$(cd "$checkout" && TMPDIR="$work/tmp" scripts/scenario tests/scenarios/mine.qvs 2>&1)
+  status=$?
+  [ "$status" -eq 0 ] && printf '%s\n' "$out" | tail -n 1 | grep -Eq '^[1-9][0-9]* passed, 0 failed$' ||
+    fault "scripts/scenario: status $status, output: $out"
+  [ -z "$(ls tmp)" ] || fault "scripts/scenario left $(ls tmp) behind"
   ;;
 *)
   fault "no case $case"
