@@ -11,7 +11,7 @@ lock_build() {
   [ /proc/self/fd/9 -ef "$1/.build-lock" ] && return 0
   exec 9>"$1/.build-lock"
   if ! flock -n 9; then
-    echo "$(basename "$0"): waiting for another run's build in $1" >&2
+    echo "scripts/$(basename "$0"): waiting for another run's build in $1/" >&2
     flock 9
   fi
 }
