@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include <xcb/xcb.h>
 
 #include "play/screens.h"
 #include "widgets/widgets.h"
@@ -12,23 +15,31 @@
 
 namespace {
 
-bool Set(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value;
-}
-
-// Without a display Qt would abort with a long message; one line is enough.
-bool HaveDisplay() {
+// Qt aborts with a long message when it cannot open its display; one line
+// is enough. The build's windows are X windows (Debian's Qt has no other
+// platform for a desktop unless qt6-wayland is added, and a Wayland desktop
+// serves X windows through DISPLAY as well), so the check asks the X server
+// itself. Qt's platforms without a display (offscreen, minimal) need none.
+bool HaveDisplay(std::string& what) {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform && std::strcmp(platform, "offscreen") == 0) return true;
-  return Set("DISPLAY") || Set("WAYLAND_DISPLAY");
+  if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0) return true;
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) {
+    what = "a display: DISPLAY is not set";
+    return false;
+  }
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool opened = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  if (!opened) what = std::string("the display ") + display;
+  return opened;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!HaveDisplay()) {
-    std::fputs("quorvantis: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
+  if (std::string what; !HaveDisplay(what)) {
+    std::fprintf(stderr, "quorvantis: cannot open %s\n", what.c_str());
     return EXIT_FAILURE;
   }
   QApplication app(argc, argv);

@@ -1,6 +1,8 @@
 #!/bin/sh
-# qv-scenario where a file step fails: every run must end with status 1 and
-# a line that names the reason, never with a crash or a silent success.
+# qv-scenario where a file step fails, a script draws more colours than its
+# dice hold, or the command line is wrong or asks for help: every run ends
+# with its own status and a line that names the reason, never with a crash
+# or a silent success.
 # usage: scenario-failures.sh QV-SCENARIO WORK-FOLDER
 runner=$1
 work=$2
@@ -12,17 +14,24 @@ printf 'new\nheading\n' >heading.qvs
 mkdir saves-file && : >saves-file/Saves
 : >base-file
 mkdir -p autosave-folder/Data/autosave.dat
+# At the balance scale, where every move of the Dwarf draws a colour.
+printf 'loc 7\nobject 77 Location -1\nobject 108 Location -1\nobject 108 State 11\nobject 112 State 1\n' >scale.diff
+mkdir -p scale/Saves && "$runner" --make-save scale.diff scale/Saves/scale.sav || exit 1
+printf 'new\nload scale.sav\nact "Let the Dwarf play first"\n' >no-dice.qvs
+printf 'new\nload scale.sav\ndice 3\nact "Let the Dwarf play first"\nact "Place a Red weight on the scale"\nexpect loc 6\n' \
+  >dice-run-out.qvs
 
 faults=0
-# expect NAME PATTERNS COMMAND...: the command ends with status 1 and each
-# line of PATTERNS matches a line of its output.
+# expect NAME STATUS PATTERNS COMMAND...: the command ends with STATUS and
+# each line of PATTERNS matches a line of its output.
 expect() {
   name=$1
-  patterns=$2
-  shift 2
+  want=$2
+  patterns=$3
+  shift 3
   out=$("$@" 2>&1)
   status=$?
-  ok=$([ "$status" -eq 1 ] && echo yes)
+  ok=$([ "$status" -eq "$want" ] && echo yes)
   while IFS= read -r pattern; do
     printf '%s\n' "$out" | grep -Eq "$pattern" || ok=""
   done <<END
@@ -34,15 +43,28 @@ END
   fi
 }
 
-expect LoadOfAMissingFile '^line 2: expected missing\.sav loaded, got .*missing\.sav
+expect LoadOfAMissingFile 1 '^line 2: expected missing\.sav loaded, got .*missing\.sav
 ^1 passed, 1 failed$' "$runner" load-missing.qvs
-expect SaveIntoAMissingFolder '^line 2: expected nodir/x\.sav saved, got .*nodir
+expect SaveIntoAMissingFolder 1 '^line 2: expected nodir/x\.sav saved, got .*nodir
 ^0 passed, 1 failed$' "$runner" save-nodir.qvs
-expect AutosaveBlockedByAFolder '^line 2: expected the game file written, got .*autosave\.dat' \
+expect AutosaveBlockedByAFolder 1 '^line 2: expected the game file written, got .*autosave\.dat' \
   "$runner" --base autosave-folder heading.qvs
-expect SavesIsAFile '^qv-scenario: cannot make the folder .*/Saves: ' "$runner" --base saves-file heading.qvs
-expect BaseIsAFile '^qv-scenario: cannot make the folder .*/base-file/' "$runner" --base base-file heading.qvs
-expect NoTemporaryFolder '^qv-scenario: .*temporary folder' env TMPDIR="$work/none" "$runner" heading.qvs
-expect DumpWithoutTemporaryFolder '^qv-scenario: .*temporary folder' env TMPDIR="$work/none" "$runner" --dump
+expect SavesIsAFile 1 '^qv-scenario: cannot make the folder .*/Saves: ' "$runner" --base saves-file heading.qvs
+expect BaseIsAFile 1 '^qv-scenario: cannot make the folder .*/base-file/' "$runner" --base base-file heading.qvs
+expect NoTemporaryFolder 1 '^qv-scenario: .*temporary folder' env TMPDIR="$work/none" "$runner" heading.qvs
+expect DumpWithoutTemporaryFolder 1 '^qv-scenario: .*temporary folder' env TMPDIR="$work/none" "$runner" --dump
+# A draw with no colour left stops the script at its line, before the
+# command's result is printed, so the expectation after it never runs.
+expect NoDice 1 '^line 3: the turn draws a colour, and no dice are left$
+^0 passed, 0 failed$' "$runner" --base scale no-dice.qvs
+expect DiceRunOut 1 '^line 4: act "Let the Dwarf play first" -> loc=6 
+^line 5: the turn draws a colour, and no dice are left$
+^0 passed, 0 failed$' "$runner" --base scale dice-run-out.qvs
+# Help is the usage on the output alone; a wrong command line prints it
+# with the errors.
+expect Help 0 '^usage: qv-scenario \[--base DIR\] FILE\.\.\.$' sh -c '"$0" --help 2>/dev/null' "$runner"
+expect ShortHelp 0 '^usage: qv-scenario' sh -c '"$0" -h 2>/dev/null' "$runner"
+expect UnknownOption 2 '^usage: qv-scenario' "$runner" --bsae x heading.qvs
+expect OptionAfterAFile 2 '^usage: qv-scenario' "$runner" heading.qvs --dump
 
 [ "$faults" -eq 0 ]

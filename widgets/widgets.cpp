@@ -14,12 +14,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#if __has_include(<xcb/xproto.h>)
 #include <xcb/xproto.h>
-#define QV_HAVE_XCB 1
-#else
-#define QV_HAVE_XCB 0
-#endif
 
 namespace qv {
 
@@ -39,17 +34,12 @@ namespace {
 class LostWindowWatch : public QAbstractNativeEventFilter {
  public:
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-#if QV_HAVE_XCB
     if (type != "xcb_generic_event_t") return false;
     if ((static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
     const xcb_window_t gone = static_cast<const xcb_destroy_notify_event_t*>(message)->window;
     for (QWindow* window : QGuiApplication::topLevelWindows())
       if (window->handle() && window->winId() == gone)
         QMetaObject::invokeMethod(window, [window] { window->destroy(); }, Qt::QueuedConnection);
-#else
-    Q_UNUSED(type);
-    Q_UNUSED(message);
-#endif
     return false;
   }
 };

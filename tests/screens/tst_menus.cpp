@@ -11,9 +11,7 @@
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
-#if __has_include(<xcb/xproto.h>)
 #include <xcb/xproto.h>
-#endif
 
 #include "play/boxes.h"
 #include "tests/screens/harness.h"
@@ -606,15 +604,11 @@ void MenuTest::windowDestroyedFromOutside() {
   fs::current_path(fs::temp_directory_path());
 
   if (byX) {
-#if __has_include(<xcb/xproto.h>)
     xcb_destroy_notify_event_t event{};
     event.response_type = XCB_DESTROY_NOTIFY;
     event.event = event.window = static_cast<xcb_window_t>(form->winId());
     qintptr result = 0;
     QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
-#else
-    QSKIP("no X protocol headers in this build");
-#endif
   } else {
     form->windowHandle()->destroy();
   }

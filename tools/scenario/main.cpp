@@ -62,10 +62,12 @@ bool MakeBaseFolders(const fs::path& base, std::string& error) {
   return true;
 }
 
-int Usage() {
-  std::cerr << "usage: qv-scenario [--base DIR] FILE...\n       qv-scenario --make-save DIFF OUT\n"
-               "       qv-scenario --dump\n";
-  return 2;
+// Asked for, the usage goes to the output and the run succeeds; after a
+// wrong command line it goes with the errors and the status is 2.
+int Usage(bool asked = false) {
+  (asked ? std::cout : std::cerr) << "usage: qv-scenario [--base DIR] FILE...\n       qv-scenario --make-save DIFF OUT\n"
+                                     "       qv-scenario --dump\n";
+  return asked ? 0 : 2;
 }
 
 // A fresh game of Main in the runner's own base folder.
@@ -77,6 +79,8 @@ bool FreshGame(TempBase& temp, std::string& error) {
 }
 
 int Run(const std::vector<std::string>& args) {
+  for (const std::string& arg : args)
+    if (arg == "--help" || arg == "-h") return Usage(true);
   std::string error;
   TempBase temp;
   if (args.size() == 1 && args[0] == "--dump") {
@@ -96,6 +100,8 @@ int Run(const std::vector<std::string>& args) {
     if (args[i] == "--base") {
       if (++i == args.size()) return Usage();
       baseDir = args[i];
+    } else if (args[i].starts_with('-')) {
+      return Usage();
     } else {
       files.emplace_back(args[i]);
     }

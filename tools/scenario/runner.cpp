@@ -46,6 +46,18 @@ class Runner {
   }
 
   bool Run(const fs::path& script, int& passed, int& failed) {
+    // A script's draws come from its dice alone, so its result never depends
+    // on chance. The core needs some colour from a draw that finds none; the
+    // line that drew it then fails.
+    SetColorSource([this] {
+      if (dice_.empty()) {
+        drewDry_ = true;
+        return int16_t{1};
+      }
+      const int16_t c = dice_.front();
+      dice_.pop_front();
+      return c;
+    });
     const bool completed = RunLines(script);
     passed += passed_;
     failed += failed_;
@@ -121,12 +133,6 @@ class Runner {
         colours.push_back(static_cast<int16_t>(c));
       }
       dice_ = std::move(colours);
-      SetColorSource([this] {
-        if (dice_.empty()) return ClockColor();
-        int16_t c = dice_.front();
-        dice_.pop_front();
-        return c;
-      });
       return true;
     }
     if (cmd == "expect") return Expect(t, error);
@@ -235,7 +241,12 @@ class Runner {
     if (shape->items && !Object(t[1], true, item, error)) return false;
     if (shape->objects && !Object(t[1 + shape->items], false, object, error)) return false;
 
+    drewDry_ = false;
     RunCommand(shape->code, action, object, item);
+    if (drewDry_) {
+      error = "the turn draws a colour, and no dice are left";
+      return false;
+    }
     lastMessage_ = LastOutcome().MessageNum;
     // A command that redraws nothing leaves its outcome and choices to be
     // cleared here, as the play screen's redraw would.
@@ -335,6 +346,7 @@ class Runner {
   std::ostream& out_;
   HeadlessScreen screen_;
   std::deque<int16_t> dice_;
+  bool drewDry_ = false;  // during the current command
   int16_t lastMessage_ = 0;  // of this script's last command
   int lineNumber_ = 0;
   int passed_ = 0;

@@ -1,0 +1,92 @@
+#!/bin/sh
+# The scripts as a user meets them.
+# usage: scripts.sh CASE CHECKOUT WORK-FOLDER [PROGRAM]
+#   display   without a display the game and scripts/run end with status 1
+#             and one line; scripts/run neither builds nor makes the game
+#             folder first
+#   lock      scripts/test waits while another run builds in its folder,
+#             then goes on
+#   scenario  scripts/scenario runs a scenario that loads a saved game
+case=$1
+checkout=$2
+work=$3
+program=${4:-}
+rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
+faults=0
+fault() {
+  printf '%s\n' "$1"
+  faults=$((faults + 1))
+}
+
+# A checkout of the scripts alone: what they would build is not there.
+mkdir -p copy && cp -R "$checkout/scripts" copy/ || exit 1
+
+case $case in
+display)
+  # Each row: the name, what runs (the program or scripts/run), DISPLAY and
+  # QT_QPA_PLATFORM, left empty to leave the variable unset. Nothing answers
+  # on :99.
+  while IFS='|' read -r name what display platform; do
+    set -- env -u DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME HOME="$work/home-$name"
+    [ -n "$display" ] && set -- "$@" DISPLAY="$display"
+    [ -n "$platform" ] && set -- "$@" QT_QPA_PLATFORM="$platform"
+    if [ "$what" = program ]; then set -- "$@" "$program"; else set -- "$@" copy/scripts/run; fi
+    "$@" >out 2>err
+    status=$?
+    [ "$status" -eq 1 ] && [ ! -s out ] && [ "$(wc -l <err)" -eq 1 ] && grep -q '^[a-z/]*: cannot open .*display' err ||
+      fault "$name: status $status, output: $(cat out err)"
+    [ -e copy/build ] && fault "$name: built"
+    [ -e "home-$name" ] && fault "$name: made the game folder"
+  done <<END
+ProgramNoServer|program|:99|
+ProgramNoServerOnX|program|:99|xcb
+ProgramNoDisplay|program||
+RunNoServer|run|:99|
+RunNoServerOnX|run|:99|xcb
+RunNoDisplay|run||
+END
+  ;;
+lock)
+  # A project that builds and tests in no time, in each build folder.
+  cat >copy/CMakeLists.txt <<'END'
+cmake_minimum_required(VERSION 3.25)
+project(Stub NONE)
+foreach(option QV_WITH_QT QV_WITH_BENCH QV_SANITIZE)
+  option(${option} "" OFF)
+endforeach()
+enable_testing()
+add_test(NAME stub COMMAND true)
+END
+  mkdir -p copy/build && mkfifo err || exit 1
+  # Another run holds the lock of build/ until fd 8 closes.
+  exec 8>copy/build/.build-lock
+  flock 8
+  copy/scripts/test 8>&- >out 2>err &
+  pid=$!
+  exec 3<err
+  waited=""
+  while IFS= read -r line <&3; do
+    case $line in *waiting*build*) waited=yes && break ;; esac
+  done
+  [ -n "$waited" ] || fault "scripts/test did not wait for the lock"
+  [ -e copy/build/CMakeCache.txt ] && fault "scripts/test configured build/ under another run's lock"
+  exec 8>&-
+  cat <&3 >/dev/null
+  wait "$pid" || fault "scripts/test: status $?, output: $(cat out)"
+  [ -e copy/build/CMakeCache.txt ] && [ -e copy/build-asan/CMakeCache.txt ] ||
+    fault "scripts/test did not go on to configure both build folders"
+  ;;
+scenario)
+  mkdir tmp
+  out=$(cd "$checkout" && TMPDIR="$work/tmp" scripts/scenario tests/scenarios/mine.qvs 2>&1)
+  status=$?
+  [ "$status" -eq 0 ] && printf '%s\n' "$out" | tail -n 1 | grep -Eq '^[1-9][0-9]* passed, 0 failed$' ||
+    fault "scripts/scenario: status $status, output: $out"
+  [ -z "$(ls tmp)" ] || fault "scripts/scenario left $(ls tmp) behind"
+  ;;
+*)
+  fault "no case $case"
+  ;;
+esac
+
+[ "$faults" -eq 0 ]
