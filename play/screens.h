@@ -22,6 +22,12 @@ class frmStartUp;
 class frmHelp;
 class frmMaze;
 
+// The program's start: the lock on the base folder (the current folder),
+// then Main. A folder in use by another game, or one that cannot be had, is
+// told in a message box before anything is written, swept or renamed, and
+// the result is false: the program ends.
+bool StartGame();
+
 class Screens : public QObject, public ScreenLayer {
   Q_OBJECT
  public:
@@ -34,8 +40,9 @@ class Screens : public QObject, public ScreenLayer {
   void OpenMineMap() override;
   void ShowStartUp() override;
   void FileWriteFailed(const std::string& reason) override;
-  void AutoSaveUnreadable(const std::string& reason, const std::filesystem::path& keptAs,
+  void AutoSaveUnreadable(const std::string& reason, bool damaged, const std::filesystem::path& keptAs,
                           const std::string& keepError) override;
+  void BaseFolderLost(const std::string& reason) override;
 
   void ShowPlay();    // loads the play screen if it does not exist
   void ReloadPlay();  // closes the play screen and loads it afresh
@@ -73,6 +80,7 @@ class Screens : public QObject, public ScreenLayer {
   std::optional<QPoint> playPlace_;
   std::set<std::string> toldFailures_;
   bool checkQueued_ = false;
+  bool playShown_ = false;  // a game has been in play in this run
   // The autosave's writer, its news posted back to this thread.
   std::unique_ptr<WriterThread> writer_;
 };

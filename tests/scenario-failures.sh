@@ -12,6 +12,7 @@ printf 'new\nheading\n' >heading.qvs
 mkdir saves-file && : >saves-file/Saves
 : >base-file
 mkdir -p autosave-folder/Data/autosave.dat
+mkdir -p in-use/Data gone-1 gone-2
 
 faults=0
 # expect NAME PATTERNS COMMAND...: the command ends with status 1 and each
@@ -44,5 +45,17 @@ expect SavesIsAFile '^qv-scenario: cannot make the folder .*/Saves: ' "$runner" 
 expect BaseIsAFile '^qv-scenario: cannot make the folder .*/base-file/' "$runner" --base base-file heading.qvs
 expect NoTemporaryFolder '^qv-scenario: .*temporary folder' env TMPDIR="$work/none" "$runner" heading.qvs
 expect DumpWithoutTemporaryFolder '^qv-scenario: .*temporary folder' env TMPDIR="$work/none" "$runner" --dump
+# A folder in use by a game (its lock held by flock meanwhile) is left as it is.
+expect FolderInUse "^qv-scenario: the folder $work/in-use is in use by another game\$" \
+  flock in-use/Data/game.lock "$runner" --base in-use heading.qvs
+[ "$(ls -A in-use)" = Data ] && [ "$(ls -A in-use/Data)" = game.lock ] || {
+  echo "FolderInUse: the folder was written"
+  faults=$((faults + 1))
+}
+# Run from a current folder that has been removed.
+expect NoCurrentFolderForAScript '^qv-scenario: cannot find the current folder: No such file or directory$' \
+  sh -c 'cd gone-1 && rmdir ../gone-1 && exec "$0" heading.qvs' "$runner"
+expect NoCurrentFolderForTheBase '^qv-scenario: cannot find the current folder: No such file or directory$' \
+  sh -c 'cd gone-2 && rmdir ../gone-2 && exec "$0" --base . "$1"' "$runner" "$work/heading.qvs"
 
 [ "$faults" -eq 0 ]
