@@ -410,6 +410,8 @@ struct UnreadableAutosave {
   const char* keptAs;                              // "" : not set aside
 };
 
+void PrintTo(const UnreadableAutosave& c, std::ostream* os) { *os << c.name; }
+
 class UnreadableAutosaveTest : public GameTest, public ::testing::WithParamInterface<UnreadableAutosave> {
  protected:
   void TearDown() override {
@@ -553,17 +555,19 @@ INSTANTIATE_TEST_SUITE_P(
 // as the game names them, regular, the runner's own, in a Data/ or Saves/
 // that is no link, and only while the base folder's lock is held.
 enum class Entry { File, Link, Folder };
+// What sets the row apart from a plain file of ours under the lock.
+enum class But { Nothing, NoLock, AnotherUser, LinkedFolder /* to one outside the base folder */ };
 
 struct Swept {
   const char* name;
   const char* folder;
   const char* file;
   Entry kind;
-  bool anotherUser;
-  bool linkedFolder;  // the folder is a link to one outside the base folder
-  bool locked;
+  But but;
   bool removed;
 };
+
+void PrintTo(const Swept& c, std::ostream* os) { *os << c.name; }
 
 class SweepTest : public GameTest, public ::testing::WithParamInterface<Swept> {
  protected:
@@ -576,7 +580,7 @@ class SweepTest : public GameTest, public ::testing::WithParamInterface<Swept> {
 TEST_P(SweepTest, TakesOnlyTheGamesOwn) {
   const Swept& c = GetParam();
   const auto folder = base_ / c.folder;
-  if (c.linkedFolder) {
+  if (c.but == But::LinkedFolder) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directory(base_ / "Elsewhere");
     std::filesystem::create_directory_symlink(base_ / "Elsewhere", folder);
@@ -588,9 +592,9 @@ TEST_P(SweepTest, TakesOnlyTheGamesOwn) {
     case Entry::Link: std::filesystem::create_symlink(base_ / "Data" / "start.dat", entry); break;
     case Entry::Folder: std::filesystem::create_directory(entry); break;
   }
-  if (c.anotherUser) GameFileOps().user = [] { return static_cast<unsigned>(::geteuid()) + 1; };
+  if (c.but == But::AnotherUser) GameFileOps().user = [] { return static_cast<unsigned>(::geteuid()) + 1; };
   std::string reason;
-  if (c.locked) {
+  if (c.but != But::NoLock) {
     ASSERT_EQ(LockBaseFolder(base_, reason), FolderLock::Held) << reason;
   }
   SweepTemporaryFiles();
@@ -600,23 +604,22 @@ TEST_P(SweepTest, TakesOnlyTheGamesOwn) {
 
 INSTANTIATE_TEST_SUITE_P(
     GameFile, SweepTest,
-    ::testing::Values(Swept{"OursInData", "Data", ".qvtmp.Q1w2E3", Entry::File, false, false, true, true},
-                      Swept{"OursInSaves", "Saves", ".qvtmp.A1b2C3", Entry::File, false, false, true, true},
-                      Swept{"WithoutTheLock", "Data", ".qvtmp.Q1w2E3", Entry::File, false, false, false, false},
-                      Swept{"AnotherUsers", "Saves", ".qvtmp.abcdef", Entry::File, true, false, true, false},
-                      Swept{"InALinkedSaves", "Saves", ".qvtmp.abcdef", Entry::File, false, true, true, false},
-                      Swept{"InALinkedData", "Data", ".qvtmp.abcdef", Entry::File, false, true, true, false},
-                      Swept{"NotesInALinkedSaves", "Saves", ".notes.sav.backup", Entry::File, false, true, true, false},
-                      Swept{"BackupOfASave", "Saves", ".mygame.sav.backup", Entry::File, false, false, true, false},
-                      Swept{"BackupOfTheAutosave", "Data", ".autosave.dat.BACKUP", Entry::File, false, false, true,
-                            false},
-                      Swept{"EarlierPattern", "Data", ".start.dat.old123", Entry::File, false, false, true, false},
-                      Swept{"SevenCharacters", "Data", ".qvtmp.AbC1234", Entry::File, false, false, true, false},
-                      Swept{"FiveCharacters", "Data", ".qvtmp.AbC12", Entry::File, false, false, true, false},
-                      Swept{"NotOurCharacters", "Saves", ".qvtmp.Ab-123", Entry::File, false, false, true, false},
-                      Swept{"NoDot", "Saves", "qvtmp.A1b2C3", Entry::File, false, false, true, false},
-                      Swept{"ALink", "Data", ".qvtmp.Link00", Entry::Link, false, false, true, false},
-                      Swept{"AFolder", "Data", ".qvtmp.Folder", Entry::Folder, false, false, true, false}),
+    ::testing::Values(Swept{"OursInData", "Data", ".qvtmp.Q1w2E3", Entry::File, But::Nothing, true},
+                      Swept{"OursInSaves", "Saves", ".qvtmp.A1b2C3", Entry::File, But::Nothing, true},
+                      Swept{"WithoutTheLock", "Data", ".qvtmp.Q1w2E3", Entry::File, But::NoLock, false},
+                      Swept{"AnotherUsers", "Saves", ".qvtmp.abcdef", Entry::File, But::AnotherUser, false},
+                      Swept{"InALinkedSaves", "Saves", ".qvtmp.abcdef", Entry::File, But::LinkedFolder, false},
+                      Swept{"InALinkedData", "Data", ".qvtmp.abcdef", Entry::File, But::LinkedFolder, false},
+                      Swept{"NotesInALinkedSaves", "Saves", ".notes.sav.backup", Entry::File, But::LinkedFolder, false},
+                      Swept{"BackupOfASave", "Saves", ".mygame.sav.backup", Entry::File, But::Nothing, false},
+                      Swept{"BackupOfTheAutosave", "Data", ".autosave.dat.BACKUP", Entry::File, But::Nothing, false},
+                      Swept{"EarlierPattern", "Data", ".start.dat.old123", Entry::File, But::Nothing, false},
+                      Swept{"SevenCharacters", "Data", ".qvtmp.AbC1234", Entry::File, But::Nothing, false},
+                      Swept{"FiveCharacters", "Data", ".qvtmp.AbC12", Entry::File, But::Nothing, false},
+                      Swept{"NotOurCharacters", "Saves", ".qvtmp.Ab-123", Entry::File, But::Nothing, false},
+                      Swept{"NoDot", "Saves", "qvtmp.A1b2C3", Entry::File, But::Nothing, false},
+                      Swept{"ALink", "Data", ".qvtmp.Link00", Entry::Link, But::Nothing, false},
+                      Swept{"AFolder", "Data", ".qvtmp.Folder", Entry::Folder, But::Nothing, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Saving over a file keeps what the player set on it: its permission bits,
@@ -628,6 +631,8 @@ struct OverAFile {
   const char* target;                                      // where the game lands
   int mode;                                                // the target's before, 0: none yet
 };
+
+void PrintTo(const OverAFile& c, std::ostream* os) { *os << c.name; }
 
 class OverAFileTest : public GameTest, public ::testing::WithParamInterface<OverAFile> {};
 

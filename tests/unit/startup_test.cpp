@@ -105,6 +105,8 @@ struct Locked {
   const char* reason;  // %s: the base folder
 };
 
+void PrintTo(const Locked& c, std::ostream* os) { *os << c.name; }
+
 class LockTest : public GameTest, public ::testing::WithParamInterface<Locked> {};
 
 TEST_P(LockTest, TakesTheFolderOrSaysWhy) {
