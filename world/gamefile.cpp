@@ -75,15 +75,16 @@ int CreateTemporary(const std::filesystem::path& folder, std::string& path) {
   return -1;
 }
 
-// Only the game's own temporary files: a regular file of the user who runs
-// the game, in a Data/ or Saves/ that is no link, and named exactly as
-// CreateTemporary names them.
+// Named exactly as CreateTemporary names its files.
 bool IsOurTemporary(std::string_view name) {
   if (!name.starts_with(kTempPrefix)) return false;
   const std::string_view rest = name.substr(kTempPrefix.size());
   return rest.size() == kTempSuffix && rest.find_first_not_of(kTempChars) == std::string_view::npos;
 }
 
+// Only the game's own: regular files of the user who runs the game, named as
+// the game names them, in a folder that is no link. Each entry is looked at
+// and removed through the folder opened once, so no link is followed.
 void SweepFolder(const std::filesystem::path& folder) {
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (dir < 0) return;
@@ -106,9 +107,9 @@ std::string TooLarge(const std::filesystem::path& fileName, long maxBytes, std::
          std::to_string(maxBytes) + " bytes)";
 }
 
-// Why a read failed: the file could not be opened or read, it is no regular
+// Why a read failed: the file could not be opened or read or is no regular
 // file, or its bytes are no game file (too many of them included).
-enum class ReadFault { None, CannotRead, NotAFile, Content };
+enum class ReadFault { None, CannotRead, Content };
 
 // The file is opened without waiting and looked at before it is read, so
 // neither a FIFO nor a device nor a huge file holds the game up.
@@ -130,11 +131,11 @@ ReadFault ReadBytes(const std::filesystem::path& fileName, long maxBytes, std::s
   if (S_ISDIR(info.st_mode)) {
     errno = EISDIR;
     Fail(ErrnoText("cannot read", fileName));
-    return ReadFault::NotAFile;
+    return ReadFault::CannotRead;
   }
   if (!S_ISREG(info.st_mode)) {
     Fail("cannot read " + fileName.string() + ": not a regular file");
-    return ReadFault::NotAFile;
+    return ReadFault::CannotRead;
   }
   if (info.st_size > maxBytes) {
     Fail(TooLarge(fileName, maxBytes, what));
@@ -398,7 +399,8 @@ bool ReplaceFile(const std::filesystem::path& fileName, std::string_view text) {
     ::unlink(tmp.c_str());
     return Fail(std::move(reason));
   };
-  if (replacing && ::fchmod(fd, old.st_mode & 0777) != 0) return abandon(ErrnoText("cannot keep the mode of", fileName));
+  if (replacing && ::fchmod(fd, old.st_mode & 0777) != 0)
+    return abandon(ErrnoText("cannot keep the mode of", fileName));
   size_t done = 0;
   while (done < text.size()) {
     long n = g_ops.write(fd, text.data() + done, text.size() - done);

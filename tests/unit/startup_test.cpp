@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
     Startup, LockTest,
     ::testing::Values(
         Locked{"Free", [](const std::filesystem::path&, int&) {}, FolderLock::Held, ""},
-        Locked{"NoDataFolderYet", [](const std::filesystem::path& base, int&) { std::filesystem::remove_all(base / "Data"); },
+        Locked{"NoDataFolderYet",
+               [](const std::filesystem::path& base, int&) { std::filesystem::remove_all(base / "Data"); },
                FolderLock::Held, ""},
         Locked{"InUse",
                [](const std::filesystem::path& base, int& holder) {

@@ -89,13 +89,10 @@ bool FreshGame(TempBase& temp, std::string& error) {
 
 // A name given on the command line, as a full path.
 bool Absolute(fs::path& path, std::string& error) {
-  std::error_code ec;
-  fs::path full = fs::absolute(path, ec);
-  if (ec) {
-    error = "cannot find the current folder: " + ec.message();
-    return false;
-  }
-  path = std::move(full);
+  if (path.is_absolute()) return true;
+  fs::path here;
+  if (!qv::CurrentFolder(here, error)) return false;
+  path = here / path;
   return true;
 }
 
