@@ -47,7 +47,10 @@ int main(int argc, char** argv) {
   qv::Screens screens;
   QObject::connect(&screens, &qv::Screens::allScreensClosed, &app, &QCoreApplication::quit);
   qv::SetScreenLayer(&screens);
-  qv::Main();
+  if (!qv::StartGame()) {
+    qv::SetScreenLayer(nullptr);
+    return EXIT_FAILURE;
+  }
   const int result = app.exec();
   qv::SetScreenLayer(nullptr);
   return result;

@@ -13,15 +13,23 @@
 #include "play/frmhelp.h"
 #include "play/frmplay.h"
 #include "play/frmstartup.h"
+#include "world/base_folder.h"
 #include "world/state.h"
 
 namespace qv {
+
+namespace {
+
+// File names, and reasons that hold them, in the platform's encoding.
+QString FromNative(const std::string& text) { return QFile::decodeName(QByteArray::fromStdString(text)); }
+
+}  // namespace
 
 bool UnsavedGameLeft(QWidget* parent, const QString& title, const QString& howToKeep) {
   if (!AutoSaveFailed()) return true;
   return CurrentDialogs().Ask(parent, title,
                               QStringLiteral("The game could not be saved automatically:\r\n\r\n") +
-                                  QFile::decodeName(AutoSaveFailure().c_str()) +
+                                  FromNative(AutoSaveFailure()) +
                                   QStringLiteral("\r\n\r\nThe moves made since the game was last saved "
                                                  "automatically are not saved, and they are lost if you leave "
                                                  "now. To keep them, choose No, then ") +
@@ -29,6 +37,30 @@ bool UnsavedGameLeft(QWidget* parent, const QString& title, const QString& howTo
                                   QStringLiteral(" in a folder where it can be written.\r\n\r\nLeave the "
                                                  "game all the same?"),
                               QMessageBox::Yes | QMessageBox::No, Dialogs::Icon::Warning) == QMessageBox::Yes;
+}
+
+bool StartGame() {
+  std::filesystem::path folder;
+  std::string reason;
+  FolderLock lock = FolderLock::Failed;
+  if (CurrentFolder(folder, reason)) lock = LockBaseFolder(folder, reason);
+  if (lock == FolderLock::Held) {
+    Main();
+    return true;
+  }
+  std::cerr << "quorvantis: " << reason << '\n';
+  if (lock == FolderLock::InUse)
+    CurrentDialogs().Ask(nullptr, QStringLiteral("ALREADY RUNNING"),
+                         QStringLiteral("The game is already running in the folder\r\n") + FromNative(folder.string()) +
+                             QStringLiteral("\r\n\r\nOnly one game can play in a folder at a time, so this one "
+                                            "ends and leaves the folder as it is."),
+                         QMessageBox::Ok, Dialogs::Icon::Warning);
+  else
+    CurrentDialogs().Ask(nullptr, QStringLiteral("FILE ERROR"),
+                         QStringLiteral("The game cannot start in this folder:\r\n\r\n") + FromNative(reason) +
+                             QStringLiteral("\r\n\r\nThe game ends."),
+                         QMessageBox::Ok, Dialogs::Icon::Warning);
+  return false;
 }
 
 Screens::Screens()
@@ -163,21 +195,40 @@ void Screens::FileWriteFailed(const std::string& reason) {
 
 void Screens::GameFileWritten() { writeFailureTold_ = false; }
 
-void Screens::AutoSaveUnreadable(const std::string& reason, const std::filesystem::path& keptAs,
+void Screens::AutoSaveUnreadable(const std::string& reason, bool damaged, const std::filesystem::path& keptAs,
                                  const std::string& keepError) {
   std::cerr << "quorvantis: " << reason << '\n';
-  const QString kept =
-      keptAs.empty()
-          ? QStringLiteral("It could not be set aside: ") + QString::fromStdString(keepError)
-          : QStringLiteral("It is kept, so that it can be mended, as\r\n") + QString::fromStdString(keptAs.string());
+  QString kept;
+  if (keptAs.empty())
+    kept = QStringLiteral("It could not be set aside: ") + FromNative(keepError);
+  else if (damaged)
+    kept = QStringLiteral("It is kept, so that it can be mended, as\r\n") + FromNative(keptAs.string());
+  else
+    kept = QStringLiteral("It is kept unchanged, so that it can be read once this is put right, as\r\n") +
+           FromNative(keptAs.string());
   CurrentDialogs().Ask(startUp_, QStringLiteral("FILE ERROR"),
-                       QStringLiteral("The automatic save could not be read:\r\n\r\n") +
-                           QString::fromStdString(reason) + QStringLiteral("\r\n\r\n") + kept +
-                           QStringLiteral("\r\n\r\nPlay starts afresh."),
+                       QStringLiteral("The automatic save could not be read:\r\n\r\n") + FromNative(reason) +
+                           QStringLiteral("\r\n\r\n") + kept + QStringLiteral("\r\n\r\n") +
+                           (playShown_ ? QStringLiteral("The game in play goes on.")
+                                       : QStringLiteral("Play begins with the fresh game.")),
+                       QMessageBox::Ok, Dialogs::Icon::Warning);
+}
+
+void Screens::BaseFolderLost(const std::string& reason) {
+  // The writes that now fail have the same cause: this box tells them.
+  writeFailureTold_ = true;
+  std::cerr << "quorvantis: " << reason << '\n';
+  QWidget* parent = play_ ? static_cast<QWidget*>(play_) : startUp_;
+  CurrentDialogs().Ask(parent, QStringLiteral("FILE ERROR"),
+                       QStringLiteral("The game's folder could not be found:\r\n\r\n") + FromNative(reason) +
+                           QStringLiteral("\r\n\r\nThe new game begins all the same, in the folder\r\n") +
+                           FromNative(AppPath.string()) +
+                           QStringLiteral("\r\nbut it cannot be saved until that folder is there again."),
                        QMessageBox::Ok, Dialogs::Icon::Warning);
 }
 
 void Screens::ShowPlay() {
+  playShown_ = true;
   if (!play_) {
     Track(new frmPLAY(*this), play_);
     if (playPlace_) play_->move(*playPlace_);

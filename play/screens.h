@@ -21,6 +21,12 @@ class frmStartUp;
 class frmHelp;
 class frmMaze;
 
+// The program's start: the lock on the base folder (the current folder),
+// then Main. A folder in use by another game, or one that cannot be had, is
+// told in a message box before anything is written, swept or renamed, and
+// the result is false: the program ends.
+bool StartGame();
+
 // Every way out of the game asks this first. While the newest autosave has
 // failed, the moves since the last game written would be lost: the player
 // is told why and may stay to save them; true means leave. When the autosave
@@ -40,8 +46,9 @@ class Screens : public QObject, public ScreenLayer {
   void ShowStartUp() override;
   void FileWriteFailed(const std::string& reason) override;
   void GameFileWritten() override;
-  void AutoSaveUnreadable(const std::string& reason, const std::filesystem::path& keptAs,
+  void AutoSaveUnreadable(const std::string& reason, bool damaged, const std::filesystem::path& keptAs,
                           const std::string& keepError) override;
+  void BaseFolderLost(const std::string& reason) override;
 
   void ShowPlay();    // loads the play screen if it does not exist
   void ReloadPlay();  // closes the play screen and loads it afresh
@@ -81,6 +88,7 @@ class Screens : public QObject, public ScreenLayer {
   // not again at every turn until a file has been written.
   bool writeFailureTold_ = false;
   bool checkQueued_ = false;
+  bool playShown_ = false;  // a game has been in play in this run
   // The autosave's writer, its news posted back to this thread.
   std::unique_ptr<WriterThread> writer_;
 };

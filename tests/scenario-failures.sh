@@ -20,6 +20,7 @@ mkdir -p scale/Saves && "$runner" --make-save scale.diff scale/Saves/scale.sav |
 printf 'new\nload scale.sav\nact "Let the Dwarf play first"\n' >no-dice.qvs
 printf 'new\nload scale.sav\ndice 3\nact "Let the Dwarf play first"\nact "Place a Red weight on the scale"\nexpect loc 6\n' \
   >dice-run-out.qvs
+mkdir -p in-use/Data gone-1 gone-2
 
 faults=0
 # expect NAME STATUS PATTERNS COMMAND...: the command ends with STATUS and
@@ -66,5 +67,17 @@ expect Help 0 '^usage: qv-scenario \[--base DIR\] FILE\.\.\.$' sh -c '"$0" --hel
 expect ShortHelp 0 '^usage: qv-scenario' sh -c '"$0" -h 2>/dev/null' "$runner"
 expect UnknownOption 2 '^usage: qv-scenario' "$runner" --bsae x heading.qvs
 expect OptionAfterAFile 2 '^usage: qv-scenario' "$runner" heading.qvs --dump
+# A folder in use by a game (its lock held by flock meanwhile) is left as it is.
+expect FolderInUse 1 "^qv-scenario: the folder $work/in-use is in use by another game\$" \
+  flock in-use/Data/game.lock "$runner" --base in-use heading.qvs
+[ "$(ls -A in-use)" = Data ] && [ "$(ls -A in-use/Data)" = game.lock ] || {
+  echo "FolderInUse: the folder was written"
+  faults=$((faults + 1))
+}
+# Run from a current folder that has been removed.
+expect NoCurrentFolderForAScript 1 '^qv-scenario: cannot find the current folder: No such file or directory$' \
+  sh -c 'cd gone-1 && rmdir ../gone-1 && exec "$0" heading.qvs' "$runner"
+expect NoCurrentFolderForTheBase 1 '^qv-scenario: cannot find the current folder: No such file or directory$' \
+  sh -c 'cd gone-2 && rmdir ../gone-2 && exec "$0" --base . "$1"' "$runner" "$work/heading.qvs"
 
 [ "$faults" -eq 0 ]

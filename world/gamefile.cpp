@@ -1,5 +1,6 @@
 #include "world/gamefile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <random>
 #include <system_error>
 
+#include "world/base_folder.h"
 #include "world/screen.h"
 #include "world/state.h"
 
@@ -28,6 +30,9 @@ AutoSaveWriter* g_writer = nullptr;
 long SysWrite(int fd, const void* buf, unsigned long count) { return ::write(fd, buf, count); }
 int SysFdatasync(int fd) { return ::fdatasync(fd); }
 int SysRename(const char* from, const char* to) { return std::rename(from, to); }
+int SysOpenToRead(const char* path) { return ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
+long SysRead(int fd, void* buf, unsigned long count) { return ::read(fd, buf, count); }
+unsigned SysUser() { return ::geteuid(); }
 int SysSyncFolder(const char* folder) {
   int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return -1;
@@ -38,7 +43,7 @@ int SysSyncFolder(const char* folder) {
   return result;
 }
 
-constexpr FileOps kSystemOps{SysWrite, SysFdatasync, SysRename, SysSyncFolder};
+constexpr FileOps kSystemOps{SysWrite, SysFdatasync, SysRename, SysSyncFolder, SysOpenToRead, SysRead, SysUser};
 FileOps g_ops = kSystemOps;
 
 bool Fail(std::string reason) {
@@ -71,30 +76,31 @@ int CreateTemporary(const std::filesystem::path& folder, std::string& path) {
   return -1;
 }
 
-bool IsTempSuffix(std::string_view s) {
-  return s.size() == kTempSuffix && s.find_first_not_of(kTempChars) == std::string_view::npos;
+// Named exactly as CreateTemporary names its files.
+bool IsOurTemporary(std::string_view name) {
+  if (!name.starts_with(kTempPrefix)) return false;
+  const std::string_view rest = name.substr(kTempPrefix.size());
+  return rest.size() == kTempSuffix && rest.find_first_not_of(kTempChars) == std::string_view::npos;
 }
 
-// A file an interrupted write left: ours, or the ".<name>.XXXXXX" that
-// earlier versions made beside start.dat, autosave.dat and saved games.
-bool IsLeftover(std::string_view name, bool dataFolder) {
-  if (name.starts_with(kTempPrefix)) return IsTempSuffix(name.substr(kTempPrefix.size()));
-  if (name.size() < 2 + kTempSuffix || name[0] != '.' || name[name.size() - kTempSuffix - 1] != '.' ||
-      !IsTempSuffix(name.substr(name.size() - kTempSuffix)))
-    return false;
-  const std::string_view target = name.substr(1, name.size() - kTempSuffix - 2);
-  if (dataFolder) return target == "autosave.dat" || target == "start.dat";
-  return target.size() > 4 && target.ends_with(".sav");
-}
-
-void SweepFolder(const std::filesystem::path& folder, bool dataFolder) {
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (it->is_regular_file(typeError) && !it->is_symlink(typeError) &&
-        IsLeftover(it->path().filename().string(), dataFolder))
-      std::filesystem::remove(it->path(), typeError);
+// Only the game's own: regular files of the user who runs the game, named as
+// the game names them, in a folder that is no link. Each entry is looked at
+// and removed through the folder opened once, so no link is followed.
+void SweepFolder(const std::filesystem::path& folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (dir < 0) return;
+  DIR* entries = ::fdopendir(dir);
+  if (!entries) {
+    ::close(dir);
+    return;
   }
+  while (const dirent* entry = ::readdir(entries)) {
+    struct stat info {};
+    if (IsOurTemporary(entry->d_name) && ::fstatat(dir, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode) && info.st_uid == g_ops.user())
+      ::unlinkat(dir, entry->d_name, 0);
+  }
+  ::closedir(entries);  // closes dir too
 }
 
 std::string TooLarge(const std::filesystem::path& fileName, long maxBytes, std::string_view what) {
@@ -102,69 +108,72 @@ std::string TooLarge(const std::filesystem::path& fileName, long maxBytes, std::
          std::to_string(maxBytes) + " bytes)";
 }
 
-}  // namespace
+// Why a read failed: the file could not be opened or read or is no regular
+// file, or its bytes are no game file (too many of them included).
+enum class ReadFault { None, CannotRead, Content };
 
 // The file is opened without waiting and looked at before it is read, so
 // neither a FIFO nor a device nor a huge file holds the game up.
-bool ReadRegularFile(const std::filesystem::path& fileName, long maxBytes, std::string_view what,
-                     std::string& text) {
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return Fail(ErrnoText("cannot open", fileName));
+ReadFault ReadBytes(const std::filesystem::path& fileName, long maxBytes, std::string_view what, std::string& text) {
+  const int fd = g_ops.openToRead(fileName.c_str());
+  if (fd < 0) {
+    Fail(ErrnoText("cannot open", fileName));
+    return ReadFault::CannotRead;
+  }
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
   struct stat info {};
-  if (::fstat(fd, &info) != 0) return Fail(ErrnoText("cannot read", fileName));
+  if (::fstat(fd, &info) != 0) {
+    Fail(ErrnoText("cannot read", fileName));
+    return ReadFault::CannotRead;
+  }
   if (S_ISDIR(info.st_mode)) {
     errno = EISDIR;
-    return Fail(ErrnoText("cannot read", fileName));
+    Fail(ErrnoText("cannot read", fileName));
+    return ReadFault::CannotRead;
   }
-  if (!S_ISREG(info.st_mode)) return Fail("cannot read " + fileName.string() + ": not a regular file");
-  if (info.st_size > maxBytes) return Fail(TooLarge(fileName, maxBytes, what));
+  if (!S_ISREG(info.st_mode)) {
+    Fail("cannot read " + fileName.string() + ": not a regular file");
+    return ReadFault::CannotRead;
+  }
+  if (info.st_size > maxBytes) {
+    Fail(TooLarge(fileName, maxBytes, what));
+    return ReadFault::Content;
+  }
   // One byte more than the size tells whether the file grew meanwhile.
   text.resize(static_cast<size_t>(info.st_size) + 1);
   size_t done = 0;
   for (;;) {
     if (done == text.size()) {
-      if (text.size() > static_cast<size_t>(maxBytes)) return Fail(TooLarge(fileName, maxBytes, what));
+      if (text.size() > static_cast<size_t>(maxBytes)) {
+        Fail(TooLarge(fileName, maxBytes, what));
+        return ReadFault::Content;
+      }
       text.resize(std::min(text.size() * 2, static_cast<size_t>(maxBytes) + 1));
     }
-    const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+    const long n = g_ops.read(fd, text.data() + done, text.size() - done);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      return Fail(ErrnoText("cannot read", fileName));
+      Fail(ErrnoText("cannot read", fileName));
+      return ReadFault::CannotRead;
     }
     done += static_cast<size_t>(n);
   }
   text.resize(done);
-  return true;
+  return ReadFault::None;
+}
+
+}  // namespace
+
+bool ReadRegularFile(const std::filesystem::path& fileName, long maxBytes, std::string_view what,
+                     std::string& text) {
+  return ReadBytes(fileName, maxBytes, what, text) == ReadFault::None;
 }
 
 namespace {
-
-// Renames an unreadable autosave to the first free autosave.damaged*.dat
-// beside it and tells the screens. A missing file is no damage.
-void SetAsideDamaged(const std::filesystem::path& file) {
-  auto taken = [](const std::filesystem::path& p) {
-    std::error_code ec;
-    const auto type = std::filesystem::symlink_status(p, ec).type();
-    return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
-  };
-  std::error_code ec;
-  if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) return;
-  const std::string reason = g_lastError;
-  const std::filesystem::path folder = file.parent_path();
-  std::filesystem::path kept = folder / "autosave.damaged.dat";
-  for (int n = 2; taken(kept); ++n) kept = folder / ("autosave.damaged." + std::to_string(n) + ".dat");
-  if (std::rename(file.c_str(), kept.c_str()) != 0) {
-    NotifyAutoSaveUnreadable(reason, {}, std::strerror(errno));
-    return;
-  }
-  g_ops.syncFolder(folder.c_str());
-  NotifyAutoSaveUnreadable(reason, kept, {});
-}
 
 // One group of the file, as read and checked before anything reaches the state.
 struct Group {
@@ -306,11 +315,12 @@ void Commit(const Group& g, int16_t& loc, CounterTable& counters, LocStateTable&
   }
 }
 
-// Data/<name> below AppPath, the folder created when it is missing.
+// Data/<name> below AppPath, the folder created when it is missing (but
+// not a base folder that is gone).
 std::filesystem::path DataFile(const char* name) {
   DataPath = AppPath / "Data";
   std::error_code ec;
-  std::filesystem::create_directories(DataPath, ec);
+  std::filesystem::create_directory(DataPath, ec);
   return DataPath / name;
 }
 
@@ -349,11 +359,39 @@ bool WriteGameFile(const std::filesystem::path& fileName) {
   return ReplaceFile(fileName, GameFileBytes());
 }
 
+namespace {
+
+// The file a write of fileName lands in: a symbolic link, or a chain of
+// them, is followed to its end, so the link stays and its target (there or
+// not yet) takes the new game.
+bool FinalTarget(const std::filesystem::path& fileName, std::filesystem::path& target) {
+  target = fileName;
+  for (int hops = 0;; ++hops) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec))) return true;
+    if (hops == 40) {
+      errno = ELOOP;
+      return Fail(ErrnoText("cannot replace", fileName));
+    }
+    const std::filesystem::path link = std::filesystem::read_symlink(target, ec);
+    if (ec) return Fail("cannot replace " + fileName.string() + ": " + ec.message());
+    target = link.is_absolute() ? link : target.parent_path() / link;
+  }
+}
+
+}  // namespace
+
 bool ReplaceFile(const std::filesystem::path& fileName, std::string_view text) {
   // Written whole beside the target and renamed over it, so a crash never
   // leaves a truncated or mixed game file.
-  std::filesystem::path folder = fileName.parent_path();
+  std::filesystem::path target;
+  if (!FinalTarget(fileName, target)) return false;
+  std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
+  // A file replaced keeps the permissions the player gave it; a new one
+  // follows the umask.
+  struct stat old {};
+  const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   std::string tmp;
   int fd = CreateTemporary(folder, tmp);
   if (fd < 0) return Fail(ErrnoText("cannot create a file in", folder));
@@ -362,6 +400,8 @@ bool ReplaceFile(const std::filesystem::path& fileName, std::string_view text) {
     ::unlink(tmp.c_str());
     return Fail(std::move(reason));
   };
+  if (replacing && ::fchmod(fd, old.st_mode & 0777) != 0)
+    return abandon(ErrnoText("cannot keep the mode of", fileName));
   size_t done = 0;
   while (done < text.size()) {
     long n = g_ops.write(fd, text.data() + done, text.size() - done);
@@ -377,7 +417,7 @@ bool ReplaceFile(const std::filesystem::path& fileName, std::string_view text) {
     ::unlink(tmp.c_str());
     return Fail(ErrnoText("cannot close", fileName));
   }
-  if (g_ops.rename(tmp.c_str(), fileName.c_str()) != 0) {
+  if (g_ops.rename(tmp.c_str(), target.c_str()) != 0) {
     std::string reason = ErrnoText("cannot replace", fileName);
     ::unlink(tmp.c_str());
     return Fail(reason);
@@ -389,19 +429,59 @@ bool ReplaceFile(const std::filesystem::path& fileName, std::string_view text) {
   return true;
 }
 
-bool ReadGameFile(const std::filesystem::path& fileName) {
-  DrainAutoSave();  // the file read may be the autosave itself
+namespace {
+
+ReadFault ReadGame(const std::filesystem::path& fileName) {
   std::string text;
-  if (!ReadRegularFile(fileName, kMaxGameFileBytes, "a game file", text)) return false;  // closed in every case
+  const ReadFault fault = ReadBytes(fileName, kMaxGameFileBytes, "a game file", text);  // closed in every case
+  if (fault != ReadFault::None) return fault;
   static Group groups[4];
   LineReader reader(text);
   for (Group& g : groups)
-    if (!reader.ReadGroup(g)) return Fail(fileName.string() + ": " + g_lastError);
+    if (!reader.ReadGroup(g)) {
+      Fail(fileName.string() + ": " + g_lastError);
+      return ReadFault::Content;
+    }
   Commit(groups[0], CurLoc, Counters, LocState, Objects);
   Commit(groups[1], SafeLoc, SafeCounters, SafeLocState, SafeObjects);
   Commit(groups[2], LastLoc, LastCounters, LastLocState, LastObjects);
   Commit(groups[3], EntryLoc, EntryCounters, EntryLocState, EntryObjects);
-  return true;
+  return ReadFault::None;
+}
+
+// An autosave that is there but could not be read is renamed to the first
+// free autosave.damaged*.dat (its content is no game file) or
+// autosave.unreadable*.dat (it could not be opened or read, or is no file),
+// so that its bytes are kept; then the game that goes on is written as the
+// new autosave at once, and the screens are told. A missing file is no news.
+void SetAside(const std::filesystem::path& file, bool damaged) {
+  auto taken = [](const std::filesystem::path& p) {
+    std::error_code ec;
+    const auto type = std::filesystem::symlink_status(p, ec).type();
+    return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
+  };
+  std::error_code ec;
+  if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) return;
+  const std::string reason = g_lastError;
+  const std::filesystem::path folder = file.parent_path();
+  const std::string stem = damaged ? "autosave.damaged" : "autosave.unreadable";
+  std::filesystem::path kept = folder / (stem + ".dat");
+  for (int n = 2; taken(kept); ++n) kept = folder / (stem + "." + std::to_string(n) + ".dat");
+  if (g_ops.rename(file.c_str(), kept.c_str()) != 0) {
+    // Written over, its bytes would be lost: nothing is written now.
+    NotifyAutoSaveUnreadable(reason, damaged, {}, std::strerror(errno));
+    return;
+  }
+  g_ops.syncFolder(folder.c_str());
+  AutoSave();
+  NotifyAutoSaveUnreadable(reason, damaged, kept, {});
+}
+
+}  // namespace
+
+bool ReadGameFile(const std::filesystem::path& fileName) {
+  DrainAutoSave();  // the file read may be the autosave itself
+  return ReadGame(fileName) == ReadFault::None;
 }
 
 bool SaveStartFile() {
@@ -457,8 +537,9 @@ bool LoadAutoSave() {
   DataPath = AppPath / "Data";
   if (AutoSaveFailed()) return Fail("the newest automatic save failed; the game in memory is newer");
   const std::filesystem::path file = DataPath / "autosave.dat";
-  if (!ReadGameFile(file)) {
-    SetAsideDamaged(file);
+  const ReadFault fault = ReadGame(file);
+  if (fault != ReadFault::None) {
+    SetAside(file, fault == ReadFault::Content);
     return false;
   }
   MakeAppPathCurrent();
@@ -466,8 +547,10 @@ bool LoadAutoSave() {
 }
 
 void SweepTemporaryFiles() {
-  SweepFolder(AppPath / "Data", true);
-  SweepFolder(AppPath / "Saves", false);
+  // Another game's temporary file could be in the middle of its write.
+  if (!HoldsBaseFolderLock(AppPath)) return;
+  SweepFolder(AppPath / "Data");
+  SweepFolder(AppPath / "Saves");
 }
 
 }  // namespace qv

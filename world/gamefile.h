@@ -23,7 +23,8 @@ bool WriteGameFile(const std::filesystem::path& fileName);
 // The durable replace behind every game-file write: the bytes go to a
 // temporary file beside fileName, which is flushed and renamed over it, and
 // the folder is synced. Once renamed the file counts as written: a folder
-// that cannot be synced does not fail it.
+// that cannot be synced does not fail it. A file replaced keeps its
+// permission bits; a symbolic link is followed and its target written.
 bool ReplaceFile(const std::filesystem::path& fileName, std::string_view bytes);
 // Reads only a regular file of at most kMaxGameFileBytes, once the waiting
 // autosave is written.
@@ -43,11 +44,13 @@ bool ReadRegularFile(const std::filesystem::path& fileName, long maxBytes, std::
 bool SaveStartFile();
 bool AutoSave();
 // Continue: reads Data/autosave.dat and writes it again; on any failure the
-// game in memory is kept and nothing is written. While the newest autosave
-// has failed the file is older than the game in memory and is not read. A
-// file that is there but cannot be read is renamed to a free name
-// Data/autosave.damaged*.dat, so no later write replaces it, and the
-// screen layer is told.
+// game in memory is kept. While the newest autosave has failed the file is
+// older than the game in memory and is not read. A file that is there but
+// cannot be read is renamed to a free name, Data/autosave.damaged*.dat when
+// its content is no game file and Data/autosave.unreadable*.dat when it
+// could not be opened or read or is no file, so no later write replaces it;
+// the game in memory is then written as the autosave and the screen layer
+// is told. When it cannot be renamed nothing is written.
 bool LoadAutoSave();
 
 // True while the newest autosave of this run has failed: the game in memory
@@ -88,16 +91,23 @@ void MakeAppPathCurrent();
 // The game file's text for the current state and the three points.
 std::string GameFileText();
 
-// Removes the temporary files that interrupted writes left in Data/ and
-// Saves/ below AppPath; nothing else. Only safe before this run writes.
+// Removes the temporary files that interrupted writes of this game left in
+// Data/ and Saves/ below AppPath: regular files of the user running the
+// game, named as the game names them, in folders that are no links. Only
+// while this process holds the base folder's lock, and only safe before
+// this run writes.
 void SweepTemporaryFiles();
 
-// The system calls behind the durable replace, so tests can make one fail.
+// The system calls behind the durable replace, the reads and the sweep, so
+// tests can make one fail.
 struct FileOps {
   long (*write)(int fd, const void* buf, unsigned long count);
   int (*fdatasync)(int fd);
   int (*rename)(const char* from, const char* to);
   int (*syncFolder)(const char* folder);
+  int (*openToRead)(const char* path);  // never waits
+  long (*read)(int fd, void* buf, unsigned long count);
+  unsigned (*user)();  // whose temporary files the sweep takes
 };
 FileOps& GameFileOps();       // the ones in use
 const FileOps& SystemFileOps();  // the real ones

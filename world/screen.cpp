@@ -27,9 +27,12 @@ void NotifyFileWriteFailed(const std::string& reason) {
 void NotifyGameFileWritten() {
   if (g_layer) g_layer->GameFileWritten();
 }
-void NotifyAutoSaveUnreadable(const std::string& reason, const std::filesystem::path& keptAs,
+void NotifyAutoSaveUnreadable(const std::string& reason, bool damaged, const std::filesystem::path& keptAs,
                               const std::string& keepError) {
-  if (g_layer) g_layer->AutoSaveUnreadable(reason, keptAs, keepError);
+  if (g_layer) g_layer->AutoSaveUnreadable(reason, damaged, keptAs, keepError);
+}
+void NotifyBaseFolderLost(const std::string& reason) {
+  if (g_layer) g_layer->BaseFolderLost(reason);
 }
 
 }  // namespace qv

@@ -18,11 +18,17 @@ class ScreenLayer {
   virtual void FileWriteFailed(const std::string& reason) = 0;
   // A start or autosave file has been written: writing works (again).
   virtual void GameFileWritten() {}
-  // Continue found Data/autosave.dat but could not read it (reason); it is
-  // kept as keptAs, or, when keptAs is empty, could not be set aside
-  // (keepError). Play goes on with the game in memory.
-  virtual void AutoSaveUnreadable(const std::string& /*reason*/, const std::filesystem::path& /*keptAs*/,
-                                  const std::string& /*keepError*/) {}
+  // Continue found Data/autosave.dat but could not read it (reason): its
+  // content is not a game file (damaged), or opening or reading it failed.
+  // It is kept as keptAs and the game in memory is already written as the
+  // new autosave; or, when keptAs is empty, it could not be set aside
+  // (keepError) and nothing was written. Play goes on with the game in
+  // memory.
+  virtual void AutoSaveUnreadable(const std::string& /*reason*/, bool /*damaged*/,
+                                  const std::filesystem::path& /*keptAs*/, const std::string& /*keepError*/) {}
+  // Main found no current folder (reason): the new game is played in the
+  // base folder it had, where its files may not be written.
+  virtual void BaseFolderLost(const std::string& /*reason*/) {}
 };
 
 void SetScreenLayer(ScreenLayer* layer);  // nullptr: no screens
@@ -34,7 +40,8 @@ void NotifyOpenMineMap();
 void NotifyShowStartUp();
 void NotifyFileWriteFailed(const std::string& reason);
 void NotifyGameFileWritten();
-void NotifyAutoSaveUnreadable(const std::string& reason, const std::filesystem::path& keptAs,
+void NotifyAutoSaveUnreadable(const std::string& reason, bool damaged, const std::filesystem::path& keptAs,
                               const std::string& keepError);
+void NotifyBaseFolderLost(const std::string& reason);
 
 }  // namespace qv

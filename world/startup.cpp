@@ -1,7 +1,10 @@
 #include <cstddef>
 #include <iterator>
+#include <string>
 #include <string_view>
+#include <system_error>
 
+#include "world/base_folder.h"
 #include "world/gamefile.h"
 #include "world/restore.h"
 #include "world/screen.h"
@@ -48,6 +51,15 @@ constexpr std::string_view kCounterMessages[] = {
 // clang-format on
 static_assert(std::size(kCounterMessages) == kMaxCounter + 1);
 
+// The Save and Load dialogs open in Saves/; without it they would open
+// elsewhere. Only below a base folder that is there.
+void MakeSaveFolder() {
+  const std::filesystem::path saves = AppPath / "Saves";
+  std::error_code ec;
+  std::filesystem::create_directory(saves, ec);
+  if (ec) NotifyFileWriteFailed("cannot make the folder " + saves.string() + ": " + ec.message());
+}
+
 }  // namespace
 
 void InitCounterMessages() {
@@ -55,7 +67,10 @@ void InitCounterMessages() {
 }
 
 void InitData() {
-  AppPath = std::filesystem::current_path();
+  // A folder removed under a running game: the game goes on where it was,
+  // and the writes that then fail are told as any other.
+  std::string reason;
+  if (!CurrentFolder(AppPath, reason)) NotifyBaseFolderLost(reason);
   TitleText = "QUORVANTIS";
   GameTitle = TitleText;
   VersionText = "1.0";
@@ -89,6 +104,7 @@ void Main() {
   SetLastLocation();
   // A failed start file is reported by SaveStartFile; start-up goes on.
   SaveStartFile();
+  MakeSaveFolder();
   NotifyShowStartUp();
 }
 

@@ -1,9 +1,15 @@
 // The start-up screen: Continue, a new game, Exit; and the program itself.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <map>
 
 #include "tests/screens/harness.h"
+#include "world/base_folder.h"
 
 using namespace qvtest;
 
@@ -17,9 +23,13 @@ class StartUpTest : public QObject {
   void programStartsOnTheStartUpScreen();
   void continueWithoutAutosave();
   void continueWithAutosave();
-  void continueWithDamagedAutosave();
+  void continueWithUnreadableAutosave_data();
+  void continueWithUnreadableAutosave();
+  void startInAFolder_data();
+  void startInAFolder();
   void newGame_data();
   void newGame();
+  void newGameInARemovedFolder();
   void exitEndsTheProgram();
   void closingTheLastWindowEndsTheProgram();
   void programWithoutDisplay();
@@ -67,39 +77,148 @@ void StartUpTest::continueWithAutosave() {
   QVERIFY(qv::Objects[10].Index > 0);
 }
 
-void StartUpTest::continueWithDamagedAutosave() {
+namespace {
+int DeniedOpen(const char*) {
+  errno = EACCES;
+  return -1;
+}
+
+// Every name below folder with its bytes (a folder's as "<folder>").
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+  std::map<std::string, std::string> all;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    all[fs::relative(entry.path(), folder).string()] = entry.is_directory() ? "<folder>" : ReadFile(entry.path());
+  return all;
+}
+}  // namespace
+
+// Continue with an autosave it cannot read, at program start and after a
+// game in play: the box says why and what goes on, the file is kept aside,
+// and Data/autosave.dat holds the game that goes on at once.
+void StartUpTest::continueWithUnreadableAutosave_data() {
+  QTest::addColumn<bool>("inPlay");
+  QTest::addColumn<bool>("denied");  // opening it fails; its content is whole
+  QTest::newRow("damaged at program start") << false << false;
+  QTest::newRow("damaged during play") << true << false;
+  QTest::newRow("permission denied during play") << true << true;
+}
+
+void StartUpTest::continueWithUnreadableAutosave() {
+  QFETCH(bool, inPlay);
+  QFETCH(bool, denied);
   const fs::path autosave = game_.base / "Data" / "autosave.dat";
-  const fs::path kept = game_.base / "Data" / "autosave.damaged.dat";
+  const fs::path kept = game_.base / "Data" / (denied ? "autosave.unreadable.dat" : "autosave.damaged.dat");
   qv::CurLoc = 13;
   qv::AutoSave();
-  std::string damaged = ReadFile(autosave);
-  damaged[0] = '?';
-  WriteFile(autosave, damaged);
-  qv::Main();  // a fresh start of the program
-  Flush();
+  std::string bytes = ReadFile(autosave);
+  if (inPlay) {
+    // The game in play at move 25, then back to the start-up screen.
+    game_.OpenPlay();
+    qv::CurLoc = 14;
+    qv::Counters[0] = 25;
+    Trigger(game_.Play(), "mnuStartUp");
+  } else {
+    qv::Main();  // a fresh start of the program
+    Flush();
+  }
+  const std::string goesOn = qv::GameFileText();
+  if (denied) {
+    qv::GameFileOps().openToRead = DeniedOpen;
+  } else {
+    bytes[0] = '?';
+    WriteFile(autosave, bytes);
+  }
   Click(Child(StartUp(), "cmdContinue"));
+  qv::GameFileOps() = qv::SystemFileOps();
   Flush();
   QCOMPARE(game_.dialogs->asked.size(), size_t{1});
   const Asked& box = game_.dialogs->asked[0];
   QCOMPARE(box.title, QStringLiteral("FILE ERROR"));
-  QCOMPARE(box.text, QStringLiteral("The automatic save could not be read:\r\n\r\n") +
-                         QString::fromStdString(autosave.string()) +
-                         QStringLiteral(": line 1 is not a whole number\r\n\r\nIt is kept, so that it can be "
-                                        "mended, as\r\n") +
-                         QString::fromStdString(kept.string()) + QStringLiteral("\r\n\r\nPlay starts afresh."));
+  const QString file = QFile::decodeName(autosave.c_str()), keptAs = QFile::decodeName(kept.c_str());
+  const QString why = denied ? QStringLiteral("cannot open ") + file + QStringLiteral(": Permission denied\r\n\r\n"
+                                                                                     "It is kept unchanged, so that it "
+                                                                                     "can be read once this is put "
+                                                                                     "right, as\r\n")
+                             : file + QStringLiteral(": line 1 is not a whole number\r\n\r\nIt is kept, so that it "
+                                                     "can be mended, as\r\n");
+  QCOMPARE(box.text, QStringLiteral("The automatic save could not be read:\r\n\r\n") + why + keptAs +
+                         (inPlay ? QStringLiteral("\r\n\r\nThe game in play goes on.")
+                                 : QStringLiteral("\r\n\r\nPlay begins with the fresh game.")));
   QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-  QCOMPARE(ReadFile(kept), damaged);
-  QCOMPARE(qv::CurLoc, qv::LOC_START);
+  QCOMPARE(ReadFile(kept), bytes);
+  QCOMPARE(QString::fromStdString(qv::GameFileText()), QString::fromStdString(goesOn));
+  QCOMPARE(QString::fromStdString(ReadFile(autosave)), QString::fromStdString(goesOn));
   QVERIFY(game_.Play() && game_.Play()->isVisible());
 
-  // Told once: the next Continue finds no automatic save.
+  // Told once: the next Continue reads the game that went on.
   Trigger(game_.Play(), "mnuStartUp");
   Click(Child(StartUp(), "cmdContinue"));
   Flush();
   QCOMPARE(game_.dialogs->asked.size(), size_t{1});
-  QCOMPARE(ReadFile(kept), damaged);
+  QCOMPARE(ReadFile(kept), bytes);
+  QCOMPARE(QString::fromStdString(qv::GameFileText()), QString::fromStdString(goesOn));
 }
 
+// The program's start in a folder: the lock first, and a folder that is in
+// use or gone is told in a box and left exactly as it was.
+void StartUpTest::startInAFolder_data() {
+  QTest::addColumn<QString>("folder");  // "free", "in use", "removed"
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QString>("text");    // %1: the folder
+  QTest::newRow("free") << "free" << QString() << QString();
+  QTest::newRow("in use by another game")
+      << "in use" << "ALREADY RUNNING"
+      << "The game is already running in the folder\r\n%1\r\n\r\nOnly one game can play in a folder at a time, "
+         "so this one ends and leaves the folder as it is.";
+  QTest::newRow("removed") << "removed" << "FILE ERROR"
+                           << "The game cannot start in this folder:\r\n\r\ncannot find the current folder: No such "
+                              "file or directory\r\n\r\nThe game ends.";
+}
+
+void StartUpTest::startInAFolder() {
+  QFETCH(QString, folder);
+  QFETCH(QString, title);
+  QFETCH(QString, text);
+  const fs::path base = game_.base / "other";
+  fs::create_directories(base / "Data");
+  fs::create_directories(base / "Saves");
+  // What the first game has there: a temporary file being written and an
+  // autosave that Continue would set aside.
+  WriteFile(base / "Data" / ".qvtmp.Ab12Cd", "being written");
+  WriteFile(base / "Data" / "autosave.dat", "12\r\n");
+  WriteFile(base / "Saves" / ".mine.sav.backup", "kept");
+  int other = -1;
+  if (folder == "in use") {
+    other = ::open((base / "Data" / qv::kLockFileName).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    QVERIFY(other >= 0 && ::flock(other, LOCK_EX | LOCK_NB) == 0);
+  }
+  const auto before = Contents(base);
+  fs::current_path(base);
+  if (folder == "removed") fs::remove_all(base);
+  game_.dialogs->asked.clear();
+  const bool started = qv::StartGame();
+  if (other >= 0) ::close(other);
+  fs::current_path(game_.base);
+
+  QCOMPARE(started, folder == "free");
+  if (started) {
+    QVERIFY(game_.dialogs->asked.empty());
+    QCOMPARE(qv::AppPath, base);
+    QVERIFY(qv::HoldsBaseFolderLock(base));
+    QVERIFY(Exists(base / "Data" / "start.dat"));
+    QVERIFY(StartUp() && StartUp()->isVisible());
+    return;
+  }
+  QCOMPARE(game_.dialogs->asked.size(), size_t{1});
+  QCOMPARE(game_.dialogs->asked[0].title, title);
+  QCOMPARE(game_.dialogs->asked[0].text, text.arg(QFile::decodeName(base.c_str())));
+  QCOMPARE(game_.dialogs->asked[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  if (folder == "removed") {
+    QVERIFY(!fs::exists(base));  // not made again
+  } else {
+    QVERIFY(Contents(base) == before);  // nothing written, swept or renamed
+  }
+}
 void StartUpTest::newGame_data() {
   QTest::addColumn<int>("answer");
   QTest::newRow("No") << int(QMessageBox::No);
@@ -153,6 +272,34 @@ void StartUpTest::newGame() {
   QCOMPARE(QString::fromStdString(ReadFile(game_.base / "Data" / "autosave.dat")),
            QString::fromStdString(qv::GameFileText()));
   QCOMPARE(LabelText(game_.Play(), "lblTitleBar"), QStringLiteral(" QUORVANTIS          Move  1"));
+}
+
+// START A NEW GAME after the base folder was removed: told, and the new
+// game is played in memory.
+void StartUpTest::newGameInARemovedFolder() {
+  const fs::path base = game_.base / "gone";
+  fs::create_directories(base);
+  fs::current_path(base);
+  qv::Main();
+  Flush();
+  qv::CurLoc = 13;
+  fs::remove_all(base);
+  game_.dialogs->answers = {QMessageBox::Yes};
+  Click(Child(StartUp(), "cmdNew"));
+  Flush();
+  QVERIFY(game_.dialogs->asked.size() >= 2);
+  QCOMPARE(game_.dialogs->asked[0].title, QStringLiteral("NEW GAME"));
+  QCOMPARE(game_.dialogs->asked[1].title, QStringLiteral("FILE ERROR"));
+  QCOMPARE(game_.dialogs->asked[1].text,
+           QStringLiteral("The game's folder could not be found:\r\n\r\ncannot find the current folder: No such file "
+                          "or directory\r\n\r\nThe new game begins all the same, in the folder\r\n") +
+               QFile::decodeName(base.c_str()) +
+               QStringLiteral("\r\nbut it cannot be saved until that folder is there again."));
+  QCOMPARE(qv::AppPath, base);
+  QCOMPARE(qv::CurLoc, qv::LOC_START);
+  QVERIFY(game_.Play() && game_.Play()->isVisible());
+  QVERIFY(!fs::exists(base));
+  fs::current_path(game_.base);
 }
 
 void StartUpTest::exitEndsTheProgram() {

@@ -55,10 +55,12 @@ class RecordingScreen : public qv::ScreenLayer {
   void OpenMineMap() override { ++mineMaps; }
   void ShowStartUp() override {}
   void FileWriteFailed(const std::string& reason) override { writeFailures.push_back(reason); }
+  void BaseFolderLost(const std::string& reason) override { foldersLost.push_back(reason); }
   int refreshes = 0;
   int listRebuilds = 0;
   int mineMaps = 0;
   std::vector<std::string> writeFailures;
+  std::vector<std::string> foldersLost;
 };
 
 // Each test places the objects it needs beyond those of a fresh game.

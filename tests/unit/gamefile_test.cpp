@@ -1,10 +1,12 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <sstream>
 #include <vector>
 
 #include "tests/unit/fixture.h"
+#include "world/base_folder.h"
 #include "world/gamefile.h"
 #include "world/restore.h"
 #include "world/screen.h"
@@ -224,12 +226,18 @@ struct Recorder : ScreenLayer {
   void OpenMineMap() override {}
   void ShowStartUp() override {}
   void FileWriteFailed(const std::string& reason) override { reasons.push_back(reason); }
-  void AutoSaveUnreadable(const std::string& reason, const std::filesystem::path& keptAs,
-                          const std::string&) override {
-    unreadable.push_back({reason, keptAs});
+  void AutoSaveUnreadable(const std::string& reason, bool damaged, const std::filesystem::path& keptAs,
+                          const std::string& keepError) override {
+    unreadable.push_back({reason, damaged, keptAs, keepError});
   }
+  struct Unreadable {
+    std::string reason;
+    bool damaged;
+    std::filesystem::path keptAs;
+    std::string keepError;
+  };
   std::vector<std::string> reasons;
-  std::vector<std::pair<std::string, std::filesystem::path>> unreadable;
+  std::vector<Unreadable> unreadable;
 };
 
 std::vector<std::string> Names(const std::filesystem::path& folder) {
@@ -362,21 +370,128 @@ TEST_F(GameTest, ContinueSetsADamagedAutosaveAsideAndTellsIt) {
   EXPECT_FALSE(LoadAutoSave());
   EXPECT_EQ(GameFileText(), fresh);
   ASSERT_EQ(screen.unreadable.size(), 1u);
-  EXPECT_NE(screen.unreadable[0].first.find("line 1 is not a whole number"), std::string::npos);
-  EXPECT_EQ(screen.unreadable[0].second, data / "autosave.damaged.dat");
+  EXPECT_NE(screen.unreadable[0].reason.find("line 1 is not a whole number"), std::string::npos);
+  EXPECT_TRUE(screen.unreadable[0].damaged);
+  EXPECT_EQ(screen.unreadable[0].keptAs, data / "autosave.damaged.dat");
   EXPECT_EQ(ReadFile(data / "autosave.damaged.dat"), damaged);
-  EXPECT_FALSE(std::filesystem::exists(data / "autosave.dat"));  // no write can replace it now
+  EXPECT_EQ(ReadFile(data / "autosave.dat"), fresh);  // the game that goes on, written at once
 
   // Another damaged autosave keeps the first copy too.
   WriteFile(data / "autosave.dat", "12\r\n");
   EXPECT_FALSE(LoadAutoSave());
   ASSERT_EQ(screen.unreadable.size(), 2u);
-  EXPECT_EQ(screen.unreadable[1].second, data / "autosave.damaged.2.dat");
+  EXPECT_EQ(screen.unreadable[1].keptAs, data / "autosave.damaged.2.dat");
   ASSERT_TRUE(AutoSave());
   EXPECT_EQ(ReadFile(data / "autosave.damaged.dat"), damaged);
   EXPECT_EQ(ReadFile(data / "autosave.damaged.2.dat"), "12\r\n");
   SetScreenLayer(nullptr);
 }
+
+// An autosave that Continue cannot read, by what is wrong with it: its
+// content (damaged), or opening or reading it, or its kind (unreadable, not
+// called damaged). Either way its bytes are kept aside and the game in
+// memory becomes the autosave; when it cannot be set aside nothing is
+// written over it.
+namespace {
+int DeniedOpen(const char*) {
+  errno = EACCES;
+  return -1;
+}
+long FailedRead(int, void*, unsigned long) {
+  errno = EIO;
+  return -1;
+}
+}  // namespace
+
+struct UnreadableAutosave {
+  const char* name;
+  void (*make)(const std::filesystem::path& file);  // the file, or the seam that fails on it
+  const char* reason;                              // after "<verb> <file>"
+  const char* keptAs;                              // "" : not set aside
+};
+
+void PrintTo(const UnreadableAutosave& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableAutosaveTest : public GameTest, public ::testing::WithParamInterface<UnreadableAutosave> {
+ protected:
+  void TearDown() override {
+    GameFileOps() = SystemFileOps();
+    SetScreenLayer(nullptr);
+    GameTest::TearDown();
+  }
+};
+
+TEST_P(UnreadableAutosaveTest, IsKeptAsideAndTheGameInMemoryWritten) {
+  const UnreadableAutosave& c = GetParam();
+  const auto data = base_ / "Data";
+  const auto file = data / "autosave.dat";
+  ASSERT_TRUE(AutoSave());  // an earlier game, whole
+  c.make(file);
+  std::error_code ec;
+  const auto kind = std::filesystem::symlink_status(file, ec).type();
+  const bool regular = kind == std::filesystem::file_type::regular;  // a FIFO is never opened here
+  const std::string bytes = regular ? ReadFile(file) : "";
+  ChangeState();  // the game in play
+  const std::string inPlay = GameFileText();
+  Recorder screen;
+  SetScreenLayer(&screen);
+  EXPECT_FALSE(LoadAutoSave());
+  GameFileOps() = SystemFileOps();
+  EXPECT_EQ(GameFileText(), inPlay);
+  ASSERT_EQ(screen.unreadable.size(), 1u);
+  const auto& told = screen.unreadable[0];
+  EXPECT_NE(told.reason.find(file.string() + c.reason), std::string::npos) << told.reason;
+  EXPECT_EQ(told.damaged, std::string(c.keptAs).starts_with("autosave.damaged")) << told.reason;
+  if (!*c.keptAs) {
+    EXPECT_TRUE(told.keptAs.empty());
+    EXPECT_FALSE(told.keepError.empty());
+    EXPECT_EQ(ReadFile(file), bytes);
+    return;
+  }
+  EXPECT_EQ(told.keptAs, data / c.keptAs);
+  EXPECT_EQ(std::filesystem::symlink_status(told.keptAs, ec).type(), kind);
+  if (regular) {
+    EXPECT_EQ(ReadFile(told.keptAs), bytes);
+  }
+  EXPECT_EQ(ReadFile(file), inPlay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameFile, UnreadableAutosaveTest,
+    ::testing::Values(
+        UnreadableAutosave{"BadLine", [](const auto& f) { WriteFile(f, "12\r\nx\r\n"); },
+                           ": line 2 is not a whole number", "autosave.damaged.dat"},
+        UnreadableAutosave{"TooLarge", [](const auto& f) { WriteFile(f, std::string(kMaxGameFileBytes + 1, '\n')); },
+                           ": larger than a game file can be", "autosave.damaged.dat"},
+        UnreadableAutosave{"PermissionDenied", [](const auto&) { GameFileOps().openToRead = DeniedOpen; },
+                           ": Permission denied", "autosave.unreadable.dat"},
+        UnreadableAutosave{"ReadError", [](const auto&) { GameFileOps().read = FailedRead; },
+                           ": Input/output error", "autosave.unreadable.dat"},
+        UnreadableAutosave{"Folder",
+                           [](const auto& f) {
+                             std::filesystem::remove(f);
+                             std::filesystem::create_directory(f);
+                           },
+                           ": Is a directory", "autosave.unreadable.dat"},
+        UnreadableAutosave{"Fifo",
+                           [](const auto& f) {
+                             std::filesystem::remove(f);
+                             ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0);
+                           },
+                           ": not a regular file", "autosave.unreadable.dat"},
+        UnreadableAutosave{"NextFreeName",
+                           [](const auto& f) {
+                             WriteFile(f.parent_path() / "autosave.unreadable.dat", "older");
+                             GameFileOps().openToRead = DeniedOpen;
+                           },
+                           ": Permission denied", "autosave.unreadable.2.dat"},
+        UnreadableAutosave{"CannotBeSetAside",
+                           [](const auto&) {
+                             GameFileOps().openToRead = DeniedOpen;
+                             GameFileOps().rename = FailedRename;
+                           },
+                           ": Permission denied", ""}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 // What the reader refuses before it reads a byte, and what it still takes.
 struct NotAGameFile {
@@ -436,26 +551,121 @@ INSTANTIATE_TEST_SUITE_P(
                      "larger than a game file can be (over 1048576 bytes)"}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(GameTest, SweepRemovesOnlyLeftoverTemporaryFiles) {
-  const auto data = base_ / "Data";
-  const auto saves = base_ / "Saves";
-  std::filesystem::create_directories(saves);
-  for (const char* name : {".qvtmp.Q1w2E3", ".autosave.dat.AbC123", ".start.dat.x1y2z3"}) WriteFile(data / name, "1");
-  for (const char* name : {".qvtmp.A1b2C3", ".mine.sav.A1b2C3", ".a b.sav.zzzzzz"}) WriteFile(saves / name, "1");
-  // Near misses, and the pattern on what is not a plain file.
-  std::vector<std::string> keptInData = {".autosave.dat.AbC12", ".autosave.dat.AbC12!", ".other.dat.AbC123",
-                                         ".qvtmp.AbC1234", ".qvtmp.Ab-123", "autosave.dat"};
-  std::vector<std::string> keptInSaves = {".autosave.dat.AbC123", ".mine.txt.A1b2C3", ".sav.A1b2C3", "mine.sav",
-                                          "qvtmp.A1b2C3"};
-  for (const auto& name : keptInData) WriteFile(data / name, "1");
-  for (const auto& name : keptInSaves) WriteFile(saves / name, "1");
-  std::filesystem::create_symlink(data / "start.dat", data / ".qvtmp.Link00");
-  std::filesystem::create_directory(data / ".qvtmp.Folder");
-  keptInData.insert(keptInData.end(), {".qvtmp.Link00", ".qvtmp.Folder", "start.dat"});
+// The start-up sweep takes only the game's own stale temporary files: named
+// as the game names them, regular, the runner's own, in a Data/ or Saves/
+// that is no link, and only while the base folder's lock is held.
+enum class Entry { File, Link, Folder };
+// What sets the row apart from a plain file of ours under the lock.
+enum class But { Nothing, NoLock, AnotherUser, LinkedFolder /* to one outside the base folder */ };
 
+struct Swept {
+  const char* name;
+  const char* folder;
+  const char* file;
+  Entry kind;
+  But but;
+  bool removed;
+};
+
+void PrintTo(const Swept& c, std::ostream* os) { *os << c.name; }
+
+class SweepTest : public GameTest, public ::testing::WithParamInterface<Swept> {
+ protected:
+  void TearDown() override {
+    GameFileOps() = SystemFileOps();
+    GameTest::TearDown();
+  }
+};
+
+TEST_P(SweepTest, TakesOnlyTheGamesOwn) {
+  const Swept& c = GetParam();
+  const auto folder = base_ / c.folder;
+  if (c.but == But::LinkedFolder) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(base_ / "Elsewhere");
+    std::filesystem::create_directory_symlink(base_ / "Elsewhere", folder);
+  }
+  std::filesystem::create_directories(folder);
+  const auto entry = folder / c.file;
+  switch (c.kind) {
+    case Entry::File: WriteFile(entry, "1"); break;
+    case Entry::Link: std::filesystem::create_symlink(base_ / "Data" / "start.dat", entry); break;
+    case Entry::Folder: std::filesystem::create_directory(entry); break;
+  }
+  if (c.but == But::AnotherUser) GameFileOps().user = [] { return static_cast<unsigned>(::geteuid()) + 1; };
+  std::string reason;
+  if (c.but != But::NoLock) {
+    ASSERT_EQ(LockBaseFolder(base_, reason), FolderLock::Held) << reason;
+  }
   SweepTemporaryFiles();
-  std::sort(keptInData.begin(), keptInData.end());
-  std::sort(keptInSaves.begin(), keptInSaves.end());
-  EXPECT_EQ(Names(data), keptInData);
-  EXPECT_EQ(Names(saves), keptInSaves);
+  std::error_code ec;
+  EXPECT_EQ(std::filesystem::symlink_status(entry, ec).type() == std::filesystem::file_type::not_found, c.removed);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    GameFile, SweepTest,
+    ::testing::Values(Swept{"OursInData", "Data", ".qvtmp.Q1w2E3", Entry::File, But::Nothing, true},
+                      Swept{"OursInSaves", "Saves", ".qvtmp.A1b2C3", Entry::File, But::Nothing, true},
+                      Swept{"WithoutTheLock", "Data", ".qvtmp.Q1w2E3", Entry::File, But::NoLock, false},
+                      Swept{"AnotherUsers", "Saves", ".qvtmp.abcdef", Entry::File, But::AnotherUser, false},
+                      Swept{"InALinkedSaves", "Saves", ".qvtmp.abcdef", Entry::File, But::LinkedFolder, false},
+                      Swept{"InALinkedData", "Data", ".qvtmp.abcdef", Entry::File, But::LinkedFolder, false},
+                      Swept{"NotesInALinkedSaves", "Saves", ".notes.sav.backup", Entry::File, But::LinkedFolder, false},
+                      Swept{"BackupOfASave", "Saves", ".mygame.sav.backup", Entry::File, But::Nothing, false},
+                      Swept{"BackupOfTheAutosave", "Data", ".autosave.dat.BACKUP", Entry::File, But::Nothing, false},
+                      Swept{"EarlierPattern", "Data", ".start.dat.old123", Entry::File, But::Nothing, false},
+                      Swept{"SevenCharacters", "Data", ".qvtmp.AbC1234", Entry::File, But::Nothing, false},
+                      Swept{"FiveCharacters", "Data", ".qvtmp.AbC12", Entry::File, But::Nothing, false},
+                      Swept{"NotOurCharacters", "Saves", ".qvtmp.Ab-123", Entry::File, But::Nothing, false},
+                      Swept{"NoDot", "Saves", "qvtmp.A1b2C3", Entry::File, But::Nothing, false},
+                      Swept{"ALink", "Data", ".qvtmp.Link00", Entry::Link, But::Nothing, false},
+                      Swept{"AFolder", "Data", ".qvtmp.Folder", Entry::Folder, But::Nothing, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// Saving over a file keeps what the player set on it: its permission bits,
+// and a symbolic link (or a chain of them) stays while its target, there or
+// not yet, takes the game. A new file follows the umask.
+struct OverAFile {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> links;  // below the base folder: link, what it names
+  const char* target;                                      // where the game lands
+  int mode;                                                // the target's before, 0: none yet
+};
+
+void PrintTo(const OverAFile& c, std::ostream* os) { *os << c.name; }
+
+class OverAFileTest : public GameTest, public ::testing::WithParamInterface<OverAFile> {};
+
+TEST_P(OverAFileTest, KeepsModeAndLinks) {
+  const OverAFile& c = GetParam();
+  std::filesystem::create_directories(base_ / "Elsewhere");
+  const auto target = base_ / c.target;
+  if (c.mode) {
+    WriteFile(target, "old\r\n");
+    ASSERT_EQ(::chmod(target.c_str(), static_cast<mode_t>(c.mode)), 0);
+  }
+  for (const auto& [link, to] : c.links) std::filesystem::create_symlink(to, base_ / link);
+  const mode_t old = ::umask(022);
+  ChangeState();
+  const bool written = WriteGameFile(base_ / "Saves" / "game.sav");
+  ::umask(old);
+  ASSERT_TRUE(written) << LastFileError();
+  EXPECT_EQ(ReadFile(target), GameFileText());
+  EXPECT_EQ(static_cast<int>(std::filesystem::status(target).permissions()), c.mode ? c.mode : 0644);
+  for (const auto& [link, to] : c.links) EXPECT_EQ(std::filesystem::read_symlink(base_ / link), to) << link;
+  for (const char* folder : {"Saves", "Elsewhere"})
+    for (const auto& name : Names(base_ / folder)) EXPECT_FALSE(name.starts_with(".qvtmp.")) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameFile, OverAFileTest,
+    ::testing::Values(OverAFile{"Mode0600", {}, "Saves/game.sav", 0600},
+                      OverAFile{"Mode0640", {}, "Saves/game.sav", 0640},
+                      OverAFile{"NoFileYet", {}, "Saves/game.sav", 0},
+                      OverAFile{"Link", {{"Saves/game.sav", "../Elsewhere/real.sav"}}, "Elsewhere/real.sav", 0600},
+                      OverAFile{"LinkChain",
+                                {{"Saves/game.sav", "chain.sav"}, {"Saves/chain.sav", "../Elsewhere/real.sav"}},
+                                "Elsewhere/real.sav",
+                                0640},
+                      OverAFile{"DanglingLink", {{"Saves/game.sav", "../Elsewhere/new.sav"}}, "Elsewhere/new.sav", 0}),
+    [](const auto& p) { return std::string(p.param.name); });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/scenario/runner.h"
+#include "world/base_folder.h"
 #include "world/state.h"
 
 namespace fs = std::filesystem;
@@ -50,7 +51,12 @@ struct TempBase {
   }
 };
 
+// The base folder's lock comes before anything is written there: a folder
+// in use by a game is left as it is.
 bool MakeBaseFolders(const fs::path& base, std::string& error) {
+  std::error_code made;
+  fs::create_directories(base, made);  // when it fails, the lock tells why
+  if (qv::LockBaseFolder(base, error) != qv::FolderLock::Held) return false;
   for (const char* sub : {"Data", "Saves", "Images"}) {
     std::error_code ec;
     fs::create_directories(base / sub, ec);
@@ -73,8 +79,22 @@ int Usage(bool asked = false) {
 // A fresh game of Main in the runner's own base folder.
 bool FreshGame(TempBase& temp, std::string& error) {
   if (!temp.Make(error) || !MakeBaseFolders(temp.path, error)) return false;
-  fs::current_path(temp.path);
+  std::error_code ec;
+  fs::current_path(temp.path, ec);
+  if (ec) {
+    error = "cannot enter the folder " + temp.path.string() + ": " + ec.message();
+    return false;
+  }
   qv::Main();
+  return true;
+}
+
+// A name given on the command line, as a full path.
+bool Absolute(fs::path& path, std::string& error) {
+  if (path.is_absolute()) return true;
+  fs::path here;
+  if (!qv::CurrentFolder(here, error)) return false;
+  path = here / path;
   return true;
 }
 
@@ -90,8 +110,10 @@ int Run(const std::vector<std::string>& args) {
   }
   if (!args.empty() && args[0] == "--make-save") {
     if (args.size() != 3) return Usage();
-    const fs::path diff = fs::absolute(args[1]), out = fs::absolute(args[2]);
-    if (!FreshGame(temp, error) || !qvs::MakeSave(diff, out, error)) return Failure(error);
+    fs::path diff = args[1], out = args[2];
+    if (!Absolute(diff, error) || !Absolute(out, error) || !FreshGame(temp, error) ||
+        !qvs::MakeSave(diff, out, error))
+      return Failure(error);
     return 0;
   }
   fs::path baseDir;
@@ -107,12 +129,13 @@ int Run(const std::vector<std::string>& args) {
     }
   }
   if (files.empty()) return Usage();
-  for (auto& f : files) f = fs::absolute(f);
+  for (auto& f : files)
+    if (!Absolute(f, error)) return Failure(error);
   if (baseDir.empty()) {
     if (!temp.Make(error)) return Failure(error);
     baseDir = temp.path;
-  } else {
-    baseDir = fs::absolute(baseDir);
+  } else if (!Absolute(baseDir, error)) {
+    return Failure(error);
   }
   if (!MakeBaseFolders(baseDir, error)) return Failure(error);
   int passed = 0, failed = 0;
@@ -128,6 +151,8 @@ int main(int argc, char** argv) {
   try {
     return Run(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const fs::filesystem_error& e) {
+    return Failure(e.what());
+  } catch (const qvs::BaseFolderError& e) {
     return Failure(e.what());
   }
 }

@@ -31,8 +31,10 @@ class HeadlessScreen : public ScreenLayer {
   void OpenMineMap() override {}
   void ShowStartUp() override {}
   void FileWriteFailed(const std::string& reason) override { writeFailures.push_back(reason); }
+  void BaseFolderLost(const std::string& reason) override { folderLost = reason; }
 
   PlayDisplay display;
+  std::string folderLost;
   std::vector<std::string> writeFailures;  // since the line began
 };
 
@@ -103,8 +105,12 @@ class Runner {
 
   void NewGame() {
     SetScreenLayer(&screen_);
-    fs::current_path(base_);
+    std::error_code ec;
+    fs::current_path(base_, ec);
+    if (ec) throw BaseFolderError("cannot enter the folder " + base_.string() + ": " + ec.message());
+    screen_.folderLost.clear();
     Main();
+    if (!screen_.folderLost.empty()) throw BaseFolderError(screen_.folderLost);
     // The play screen opens on the fresh game.
     screen_.display.Load();
   }

@@ -4,13 +4,20 @@
 
 #include <filesystem>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 namespace qvs {
 
+// A new game that cannot have its base folder ends the whole run.
+struct BaseFolderError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // Runs one script from `new` in the given base folder; prints each command's
 // line and each failed expectation. Adds the expectations' tally to passed
-// and failed; returns false when a line stopped the run.
+// and failed; returns false when a line stopped the run, and throws
+// BaseFolderError when the base folder is gone.
 bool RunScript(const std::filesystem::path& script, const std::filesystem::path& base, std::ostream& out,
                int& passed, int& failed);
 
