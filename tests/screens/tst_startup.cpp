@@ -287,7 +287,7 @@ void StartUpTest::newGameInARemovedFolder() {
   game_.dialogs->answers = {QMessageBox::Yes};
   Click(Child(StartUp(), "cmdNew"));
   Flush();
-  QVERIFY(game_.dialogs->asked.size() >= 2);
+  QCOMPARE(game_.dialogs->asked.size(), size_t{2});  // the writes that then fail are not told again
   QCOMPARE(game_.dialogs->asked[0].title, QStringLiteral("NEW GAME"));
   QCOMPARE(game_.dialogs->asked[1].title, QStringLiteral("FILE ERROR"));
   QCOMPARE(game_.dialogs->asked[1].text,
