@@ -1,7 +1,5 @@
 #include "play/screens.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <iostream>
@@ -103,25 +101,25 @@ void Screens::OpenMineMap() {
   maze_->show();
   maze_->raise();
   maze_->activateWindow();
-  if (!maze_->MissingPictures().isEmpty()) TellMissingPictures(maze_->MissingPictures());
+  if (!maze_->MissingPictures().empty()) TellMissingPictures();
 }
 
 // The map opens all the same: a cell whose picture is missing stays empty
 // but still takes clicks, and the label and buttons work as ever. The box
 // names only a few files, so that it fits the screen however many are
 // missing; standard error gets every one.
-void Screens::TellMissingPictures(const QStringList& files) {
-  constexpr qsizetype kNamed = 3;
-  for (const QString& file : files) std::cerr << "quorvantis: cannot read the picture " << file.toStdString() << '\n';
+void Screens::TellMissingPictures() {
+  constexpr size_t kNamed = 3;
+  const std::vector<UnreadPicture>& files = maze_->MissingPictures();
+  for (const UnreadPicture& file : files) std::cerr << "quorvantis: " << file.reason << '\n';
   QStringList named;
-  for (qsizetype k = 0; k < files.size() && k < kNamed; ++k) named << QFileInfo(files[k]).fileName();
+  for (size_t k = 0; k < files.size() && k < kNamed; ++k) named << ShownPath(files[k].file.filename());
   if (files.size() > kNamed) named << QStringLiteral("and %1 more").arg(files.size() - kNamed);
   const bool one = files.size() == 1;
-  const QString folder = QDir::toNativeSeparators(QString::fromStdString(ImagePath.string()));
   CurrentDialogs().Ask(maze_, QStringLiteral("MAP OF MINE"),
                        QStringLiteral("The mine map could not read %1 of its pictures\r\nfrom the folder %2:\r\n\r\n")
                                .arg(files.size())
-                               .arg(folder) +
+                               .arg(ShownPath(ImagePath)) +
                            named.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\nThe map opens without ") +
                            (one ? QStringLiteral("it.") : QStringLiteral("them.")),
                        QMessageBox::Ok, Dialogs::Icon::Warning);
