@@ -102,7 +102,6 @@ void SetDialogs(Dialogs* dialogs) { g_current = dialogs ? dialogs : &g_real; }
 GameFileDialog::GameFileDialog(QWidget* parent, Mode mode, const fs::path& folder) : QDialog(parent), mode_(mode) {
   setObjectName("GameFileDialog");
   setWindowTitle(mode == Mode::Save ? QStringLiteral("SAVE") : QStringLiteral("LOAD"));
-  setModal(true);
 
   lookIn_ = new QLineEdit(this);
   lookIn_->setObjectName("lookIn");
@@ -128,9 +127,8 @@ GameFileDialog::GameFileDialog(QWidget* parent, Mode mode, const fs::path& folde
   fileName_ = new QLineEdit(this);
   fileName_->setObjectName("fileName");
 
-  buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons_->setObjectName("buttons");
-  buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setDefault(true);  // Return is OK
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(QStringLiteral("Look in:"), this), 0, 0);
@@ -139,14 +137,14 @@ GameFileDialog::GameFileDialog(QWidget* parent, Mode mode, const fs::path& folde
   grid->addWidget(files_, 1, 0, 1, 3);
   grid->addWidget(new QLabel(QStringLiteral("File name:"), this), 2, 0);
   grid->addWidget(fileName_, 2, 1, 1, 2);
-  grid->addWidget(buttons_, 3, 0, 1, 3);
+  grid->addWidget(buttons, 3, 0, 1, 3);
   resize(kDialogSize);
 
   connect(up_, &QPushButton::clicked, this, [this] { ShowFolder(folder_.parent_path()); });
   connect(files_, &QTreeWidget::currentItemChanged, this, &GameFileDialog::RowBecameCurrent);
   connect(files_, &QTreeWidget::itemDoubleClicked, this, &GameFileDialog::RowDoubleClicked);
-  connect(buttons_, &QDialogButtonBox::accepted, this, &GameFileDialog::accept);
-  connect(buttons_, &QDialogButtonBox::rejected, this, &GameFileDialog::reject);
+  connect(buttons, &QDialogButtonBox::accepted, this, &GameFileDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &GameFileDialog::reject);
 
   ShowFolder(folder);
   fileName_->setFocus();
@@ -173,11 +171,11 @@ void GameFileDialog::ShowFolder(const fs::path& folder) {
     if (it->is_directory(kind)) {
       rows.push_back({{name, true}, ShownPath(name), QString(), QString()});
     } else if (it->is_regular_file(kind) && IsGameFileName(name)) {
-      std::error_code stat;
-      const uintmax_t size = it->file_size(stat);
-      const fs::file_time_type time = it->last_write_time(stat);
-      rows.push_back({{name, false}, ShownPath(name), stat ? QString() : ShownSize(size),
-                      stat ? QString() : ShownDate(time)});
+      std::error_code sizeError, timeError;
+      const uintmax_t size = it->file_size(sizeError);
+      const fs::file_time_type time = it->last_write_time(timeError);
+      rows.push_back({{name, false}, ShownPath(name), sizeError ? QString() : ShownSize(size),
+                      timeError ? QString() : ShownDate(time)});
     }
   }
   std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {

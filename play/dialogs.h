@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <vector>
 
-class QDialogButtonBox;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -50,7 +49,6 @@ class GameFileDialog : public QDialog {
 
   GameFileDialog(QWidget* parent, Mode mode, const std::filesystem::path& folder);
 
-  Mode GetMode() const { return mode_; }
   const std::filesystem::path& Folder() const { return folder_; }  // the one shown now
   // The file chosen; empty until the dialog is accepted.
   const std::filesystem::path& ChosenFile() const { return chosen_; }
@@ -85,7 +83,6 @@ class GameFileDialog : public QDialog {
   QPushButton* up_ = nullptr;
   QTreeWidget* files_ = nullptr;
   QLineEdit* fileName_ = nullptr;
-  QDialogButtonBox* buttons_ = nullptr;
 };
 
 }  // namespace qv
