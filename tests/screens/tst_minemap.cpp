@@ -156,6 +156,8 @@ class MineMapTest : public QObject {
   void closingEveryScreenClosesTheMap();
   void unreadablePicturesAreToldAndChangeNothing_data();
   void unreadablePicturesAreToldAndChangeNothing();
+  void wholePicturesOfOtherDepthsAreRead_data();
+  void wholePicturesOfOtherDepthsAreRead();
   void picturesReadInAFolderNamedInAnotherEncoding();
   void warningWithoutAnyPictureFitsTheScreen();
   void opensFromTheMapOfMine();
@@ -499,6 +501,7 @@ void MineMapTest::unreadablePicturesAreToldAndChangeNothing_data() {
   QTest::newRow("a folder") << "folder";
   QTest::newRow("far too large") << "large";
   QTest::newRow("cut short") << "short";
+  QTest::newRow("cut short in its rows") << "half";
   QTest::newRow("not a picture") << "text";
 }
 
@@ -510,7 +513,7 @@ void MineMapTest::unreadablePicturesAreToldAndChangeNothing() {
   const fs::path images = game_.base / "Images";
   for (const char* name : {"QV_AREA_18.bmp", "QV_HTO_White.bmp"}) {
     const fs::path file = images / name;
-    if (damage != "short") fs::remove(file);
+    if (damage != "short" && damage != "half") fs::remove(file);
     if (damage == "fifo") QVERIFY(mkfifo(file.c_str(), 0600) == 0);
     if (damage == "device") fs::create_symlink("/dev/zero", file);
     if (damage == "folder") fs::create_directory(file);
@@ -519,6 +522,7 @@ void MineMapTest::unreadablePicturesAreToldAndChangeNothing() {
       fs::resize_file(file, 64L << 20);  // sparse
     }
     if (damage == "short") fs::resize_file(file, 100);
+    if (damage == "half") fs::resize_file(file, fs::file_size(file) / 2);
     if (damage == "text") WriteFile(file, "a picture of the mine, honestly\n");
   }
   game_.OpenPlay();
@@ -564,6 +568,24 @@ void MineMapTest::unreadablePicturesAreToldAndChangeNothing() {
   QCOMPARE(game_.dialogs->asked.size(), size_t{1});
   QVERIFY(game_.screens->MineMap()->MissingPictures().empty());
   QVERIFY(Shows(43, Areas(2)));
+}
+
+void MineMapTest::wholePicturesOfOtherDepthsAreRead_data() {
+  QTest::addColumn<int>("format");
+  QTest::newRow("1 bit") << int(QImage::Format_Mono);
+  QTest::newRow("8 bits") << int(QImage::Format_Indexed8);
+}
+
+// A bitmap whose rows are padded otherwise than the game's own is read
+// whole all the same.
+void MineMapTest::wholePicturesOfOtherDepthsAreRead() {
+  QFETCH(int, format);
+  const QString file = QString::fromStdString((game_.base / "Images" / "QV_AREA_18.bmp").string());
+  const QImage picture = QImage(file).convertToFormat(QImage::Format(format));
+  QVERIFY(picture.save(file, "BMP"));
+  qv::frmMaze* maze = OpenAt(61);
+  QVERIFY(maze->MissingPictures().empty());
+  QCOMPARE(maze->Holder(Areas(2)).size(), QSize(54, 54));
 }
 
 // A base folder whose name is not UTF-8 still holds every picture.
