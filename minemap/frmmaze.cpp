@@ -32,6 +32,7 @@ constexpr const char* kDotFile = "QV_DOT.bmp";
 // Far more than any map picture needs; anything larger is not read.
 constexpr long kMaxPictureBytes = 1L << 20;
 
+// The little-endian number of width bytes that starts at byte at.
 uint32_t Little(std::string_view bytes, size_t at, size_t width) {
   uint32_t value = 0;
   for (size_t k = width; k-- > 0;) value = value << 8 | uint8_t(bytes[at + k]);

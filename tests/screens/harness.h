@@ -165,9 +165,11 @@ class Game {
 template <class Dialog>
 void WhenShown(std::function<void(Dialog*)> act) {
   QTimer::singleShot(0, [act] {
-    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    QWidget* shown = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<Dialog*>(shown);
     if (!dialog) {
-      QFAIL("no dialog shown");
+      if (shown) shown->close();
+      QFAIL("not the dialog expected");
     }
     act(dialog);
     if (dialog->isVisible()) dialog->reject();
