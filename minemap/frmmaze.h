@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QPixmap>
-#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "minemap/model.h"
 #include "widgets/widgets.h"
@@ -15,6 +17,12 @@
 class QLabel;
 
 namespace qv {
+
+// A map picture that could not be read, and why.
+struct UnreadPicture {
+  std::filesystem::path file;
+  std::string reason;
+};
 
 class frmMaze : public Form {
   Q_OBJECT
@@ -30,8 +38,8 @@ class frmMaze : public Form {
   QLabel* Marker() const { return imgDot; }
   // The picture a holder loaded; a null pixmap when its file could not be read.
   const QPixmap& Holder(Picture picture) const;
-  // The files of the last LoadPictures that could not be read, full paths.
-  const QStringList& MissingPictures() const { return missing_; }
+  // The files of the last LoadPictures that could not be read.
+  const std::vector<UnreadPicture>& MissingPictures() const { return missing_; }
 
  private:
   void BuildControls();
@@ -59,7 +67,7 @@ class frmMaze : public Form {
   std::array<QPixmap, 15> imgAreas;
   std::array<QPixmap, 8> imgHTC, imgHTO, imgVTC, imgVTO;
   QPixmap dot_;
-  QStringList missing_;
+  std::vector<UnreadPicture> missing_;
 };
 
 }  // namespace qv

@@ -59,7 +59,7 @@ void UseGameFile(QWidget* parent, const GameFileMenu& menu) {
   if (name.empty() || menu.use(name)) return;
   CurrentDialogs().Ask(parent, QString::fromLatin1(menu.title),
                        QString::fromLatin1(menu.failed) + QStringLiteral("\r\n\r\n") +
-                           QString::fromStdString(LastFileError()) + QStringLiteral("\r\n\r\n") +
+                           ShownReason(LastFileError()) + QStringLiteral("\r\n\r\n") +
                            QString::fromLatin1(menu.outcome),
                        QMessageBox::Ok, Dialogs::Icon::Warning);
 }

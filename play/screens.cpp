@@ -1,8 +1,5 @@
 #include "play/screens.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <iostream>
@@ -18,18 +15,11 @@
 
 namespace qv {
 
-namespace {
-
-// File names, and reasons that hold them, in the platform's encoding.
-QString FromNative(const std::string& text) { return QFile::decodeName(QByteArray::fromStdString(text)); }
-
-}  // namespace
-
 bool UnsavedGameLeft(QWidget* parent, const QString& title, const QString& howToKeep) {
   if (!AutoSaveFailed()) return true;
   return CurrentDialogs().Ask(parent, title,
                               QStringLiteral("The game could not be saved automatically:\r\n\r\n") +
-                                  FromNative(AutoSaveFailure()) +
+                                  ShownReason(AutoSaveFailure()) +
                                   QStringLiteral("\r\n\r\nThe moves made since the game was last saved "
                                                  "automatically are not saved, and they are lost if you leave "
                                                  "now. To keep them, choose No, then ") +
@@ -51,13 +41,13 @@ bool StartGame() {
   std::cerr << "quorvantis: " << reason << '\n';
   if (lock == FolderLock::InUse)
     CurrentDialogs().Ask(nullptr, QStringLiteral("ALREADY RUNNING"),
-                         QStringLiteral("The game is already running in the folder\r\n") + FromNative(folder.string()) +
+                         QStringLiteral("The game is already running in the folder\r\n") + ShownPath(folder) +
                              QStringLiteral("\r\n\r\nOnly one game can play in a folder at a time, so this one "
                                             "ends and leaves the folder as it is."),
                          QMessageBox::Ok, Dialogs::Icon::Warning);
   else
     CurrentDialogs().Ask(nullptr, QStringLiteral("FILE ERROR"),
-                         QStringLiteral("The game cannot start in this folder:\r\n\r\n") + FromNative(reason) +
+                         QStringLiteral("The game cannot start in this folder:\r\n\r\n") + ShownReason(reason) +
                              QStringLiteral("\r\n\r\nThe game ends."),
                          QMessageBox::Ok, Dialogs::Icon::Warning);
   return false;
@@ -150,25 +140,25 @@ void Screens::OpenMineMap() {
   maze_->show();
   maze_->raise();
   maze_->activateWindow();
-  if (!maze_->MissingPictures().isEmpty()) TellMissingPictures(maze_->MissingPictures());
+  if (!maze_->MissingPictures().empty()) TellMissingPictures();
 }
 
 // The map opens all the same: a cell whose picture is missing stays empty
 // but still takes clicks, and the label and buttons work as ever. The box
 // names only a few files, so that it fits the screen however many are
 // missing; standard error gets every one.
-void Screens::TellMissingPictures(const QStringList& files) {
-  constexpr qsizetype kNamed = 3;
-  for (const QString& file : files) std::cerr << "quorvantis: cannot read the picture " << file.toStdString() << '\n';
+void Screens::TellMissingPictures() {
+  constexpr size_t kNamed = 3;
+  const std::vector<UnreadPicture>& files = maze_->MissingPictures();
+  for (const UnreadPicture& file : files) std::cerr << "quorvantis: " << file.reason << '\n';
   QStringList named;
-  for (qsizetype k = 0; k < files.size() && k < kNamed; ++k) named << QFileInfo(files[k]).fileName();
+  for (size_t k = 0; k < files.size() && k < kNamed; ++k) named << ShownPath(files[k].file.filename());
   if (files.size() > kNamed) named << QStringLiteral("and %1 more").arg(files.size() - kNamed);
   const bool one = files.size() == 1;
-  const QString folder = QDir::toNativeSeparators(QString::fromStdString(ImagePath.string()));
   CurrentDialogs().Ask(maze_, QStringLiteral("MAP OF MINE"),
                        QStringLiteral("The mine map could not read %1 of its pictures\r\nfrom the folder %2:\r\n\r\n")
                                .arg(files.size())
-                               .arg(folder) +
+                               .arg(ShownPath(ImagePath)) +
                            named.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\nThe map opens without ") +
                            (one ? QStringLiteral("it.") : QStringLiteral("them.")),
                        QMessageBox::Ok, Dialogs::Icon::Warning);
@@ -187,7 +177,7 @@ void Screens::FileWriteFailed(const std::string& reason) {
   std::cerr << "quorvantis: " << reason << '\n';
   QWidget* parent = play_ ? static_cast<QWidget*>(play_) : startUp_;
   CurrentDialogs().Ask(parent, QStringLiteral("FILE ERROR"),
-                       QStringLiteral("A game file could not be written:\r\n\r\n") + QString::fromStdString(reason) +
+                       QStringLiteral("A game file could not be written:\r\n\r\n") + ShownReason(reason) +
                            QStringLiteral("\r\n\r\nYou can play on, but the game may not be saved automatically "
                                           "until this is put right."),
                        QMessageBox::Ok, Dialogs::Icon::Warning);
@@ -200,14 +190,14 @@ void Screens::AutoSaveUnreadable(const std::string& reason, bool damaged, const 
   std::cerr << "quorvantis: " << reason << '\n';
   QString kept;
   if (keptAs.empty())
-    kept = QStringLiteral("It could not be set aside: ") + FromNative(keepError);
+    kept = QStringLiteral("It could not be set aside: ") + ShownReason(keepError);
   else if (damaged)
-    kept = QStringLiteral("It is kept, so that it can be mended, as\r\n") + FromNative(keptAs.string());
+    kept = QStringLiteral("It is kept, so that it can be mended, as\r\n") + ShownPath(keptAs);
   else
     kept = QStringLiteral("It is kept unchanged, so that it can be read once this is put right, as\r\n") +
-           FromNative(keptAs.string());
+           ShownPath(keptAs);
   CurrentDialogs().Ask(startUp_, QStringLiteral("FILE ERROR"),
-                       QStringLiteral("The automatic save could not be read:\r\n\r\n") + FromNative(reason) +
+                       QStringLiteral("The automatic save could not be read:\r\n\r\n") + ShownReason(reason) +
                            QStringLiteral("\r\n\r\n") + kept + QStringLiteral("\r\n\r\n") +
                            (playShown_ ? QStringLiteral("The game in play goes on.")
                                        : QStringLiteral("Play begins with the fresh game.")),
@@ -220,9 +210,9 @@ void Screens::BaseFolderLost(const std::string& reason) {
   std::cerr << "quorvantis: " << reason << '\n';
   QWidget* parent = play_ ? static_cast<QWidget*>(play_) : startUp_;
   CurrentDialogs().Ask(parent, QStringLiteral("FILE ERROR"),
-                       QStringLiteral("The game's folder could not be found:\r\n\r\n") + FromNative(reason) +
+                       QStringLiteral("The game's folder could not be found:\r\n\r\n") + ShownReason(reason) +
                            QStringLiteral("\r\n\r\nThe new game begins all the same, in the folder\r\n") +
-                           FromNative(AppPath.string()) +
+                           ShownPath(AppPath) +
                            QStringLiteral("\r\nbut it cannot be saved until that folder is there again."),
                        QMessageBox::Ok, Dialogs::Icon::Warning);
 }

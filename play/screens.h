@@ -76,7 +76,7 @@ class Screens : public QObject, public ScreenLayer {
   void Track(Form* form, QPointer<Form>& slot);
   void CheckAnyLeftSoon();
   void WindowLost(QWidget* form);
-  void TellMissingPictures(const QStringList& files);
+  void TellMissingPictures();
 
   QPointer<frmPLAY> play_;
   QPointer<frmStartUp> startUp_;

@@ -3,6 +3,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlatformSurfaceEvent>
@@ -44,13 +46,31 @@ class LostWindowWatch : public QAbstractNativeEventFilter {
   }
 };
 
+// Qt's push buttons take Return and Enter only inside dialogs; the screens'
+// buttons take them as they take Space. A button that takes them itself
+// (a dialog's) is left to do so.
+class ReturnPresses : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (!button || button->autoDefault() || button->isDefault() || !button->isEnabled()) return false;
+    if (!key->isAutoRepeat()) button->click();
+    return true;
+  }
+};
+
 }  // namespace
 
 void PrepareApplication(QApplication& app) {
   static LostWindowWatch watch;
+  static ReturnPresses returnPresses;
   app.setStyle("Fusion");
   app.setQuitOnLastWindowClosed(false);  // the screens decide when none is left
   app.installNativeEventFilter(&watch);
+  app.installEventFilter(&returnPresses);
 }
 
 // Qt destroys the window of every form it closes as well; any other destroy
@@ -114,6 +134,8 @@ void ChoiceList::SetRows(const std::vector<std::string>& rows) {
   const QSignalBlocker quiet(this);
   clear();
   for (const std::string& text : rows) addItem(QString::fromStdString(text));
+  // The scroll bar would otherwise keep the old rows' place.
+  scrollToTop();
 }
 
 void ChoiceList::ShowChoice(int row) {
@@ -140,6 +162,28 @@ void ChoiceList::focusInEvent(QFocusEvent* event) {
   const bool none = !currentIndex().isValid();
   QListWidget::focusInEvent(event);
   if (none) selectionModel()->clearCurrentIndex();
+}
+
+// Only the left button chooses: a press or a drag with another button, and
+// its release, do nothing at all.
+void ChoiceList::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) QListWidget::mousePressEvent(event);
+  else event->accept();
+}
+
+void ChoiceList::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() == Qt::NoButton || event->buttons().testFlag(Qt::LeftButton)) QListWidget::mouseMoveEvent(event);
+  else event->accept();
+}
+
+void ChoiceList::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) QListWidget::mouseReleaseEvent(event);
+  else event->accept();
+}
+
+void ChoiceList::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) QListWidget::mouseDoubleClickEvent(event);
+  else event->accept();
 }
 
 WrapTextBox::WrapTextBox(QWidget* parent, int wrapWidth) : QPlainTextEdit(parent), wrapWidth_(wrapWidth) {
@@ -216,6 +260,12 @@ void SetBackground(QWidget* widget, QPalette::ColorRole role, QColor colour) {
   palette.setColor(role, colour);
   widget->setPalette(palette);
   if (role == QPalette::Window) widget->setAutoFillBackground(true);
+}
+
+QString ShownPath(const std::filesystem::path& path) { return ShownReason(path.native()); }
+
+QString ShownReason(const std::string& reason) {
+  return QFile::decodeName(QByteArray(reason.data(), qsizetype(reason.size())));
 }
 
 QString ShownText(const std::string& text) { return ShownText(QString::fromStdString(text)); }

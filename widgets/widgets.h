@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QSize>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ inline constexpr const char* kFontFamily = "DejaVu Sans";
 QFont GameFont(double points, bool bold);
 
 // One look for every platform: Fusion honours the button and list colours
-// that the screens set, which some desktop styles ignore. Also watches for
+// that the screens set, which some desktop styles ignore. Return and Enter
+// press the focused button of every screen, as Space does. Also watches for
 // windows that the X server destroys from outside, so that their forms hear
 // of it.
 void PrepareApplication(QApplication& app);
@@ -72,14 +74,16 @@ class ClickLabel : public QLabel {
 };
 
 // A list whose highlighted row is always the row the game has chosen. A row
-// that becomes current in any way (click, press and drag, arrow keys, Home,
-// End) is reported as chosen, just as a click on it is; the program then
-// shows the game's choice, and a list with nothing chosen shows no row at all.
+// that becomes current in any way (left click, left press and drag, arrow
+// keys, Home, End) is reported as chosen, just as a click on it is; the
+// program then shows the game's choice, and a list with nothing chosen shows
+// no row at all. The other mouse buttons choose nothing.
 class ChoiceList : public QListWidget {
   Q_OBJECT
  public:
   explicit ChoiceList(QWidget* parent);
 
+  // The rows anew, shown from the first.
   void SetRows(const std::vector<std::string>& rows);
   // Highlights row (1-based) as the current one; 0, or a row not in the
   // list, highlights none. Reports nothing.
@@ -92,6 +96,10 @@ class ChoiceList : public QListWidget {
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
   void focusInEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 // A plain-text box whose lines wrap at a fixed width, whatever the scroll bar
@@ -137,6 +145,12 @@ void Place(QWidget* widget, const char* name, const QRect& rect, const QFont& fo
 
 // The background of a widget's own area (forms, boxes, buttons).
 void SetBackground(QWidget* widget, QPalette::ColorRole role, QColor colour);
+
+// A path, or a reason that holds paths, as the player sees it: decoded with
+// the platform's file-name encoding. The path itself keeps its exact bytes;
+// only what is shown may lose a byte that the encoding cannot show.
+QString ShownPath(const std::filesystem::path& path);
+QString ShownReason(const std::string& reason);
 
 // The core's texts break lines with CR LF; Qt's text widgets want LF.
 QString ShownText(const std::string& text);

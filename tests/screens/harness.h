@@ -8,10 +8,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,7 +60,8 @@ struct Asked {
 };
 
 // Answers from queues; a box with no answer queued gets its escape button,
-// a file dialog with none queued is cancelled.
+// a file dialog with none queued is cancelled. With realFileDialogs the
+// program's own file dialogs show, for the test to drive.
 class FakeDialogs : public qv::Dialogs {
  public:
   QMessageBox::StandardButton Ask(QWidget*, const QString& title, const QString& text,
@@ -72,9 +76,16 @@ class FakeDialogs : public qv::Dialogs {
       if (buttons.testFlag(escape)) return escape;
     return QMessageBox::NoButton;
   }
-  fs::path SaveFileName(QWidget*, const fs::path& folder) override { return Next(true, folder); }
-  fs::path OpenFileName(QWidget*, const fs::path& folder) override { return Next(false, folder); }
+  fs::path SaveFileName(QWidget* parent, const fs::path& folder) override {
+    if (realFileDialogs) return qv::Dialogs::SaveFileName(parent, folder);
+    return Next(true, folder);
+  }
+  fs::path OpenFileName(QWidget* parent, const fs::path& folder) override {
+    if (realFileDialogs) return qv::Dialogs::OpenFileName(parent, folder);
+    return Next(false, folder);
+  }
 
+  bool realFileDialogs = false;
   std::deque<QMessageBox::StandardButton> answers;
   std::deque<fs::path> files;
   std::vector<Asked> asked;
@@ -149,6 +160,47 @@ class Game {
   std::unique_ptr<qv::Screens> screens;
 };
 
+// Runs act on the modal dialog that the next step opens, once it shows;
+// a dialog that act leaves open is cancelled, so the step always ends.
+template <class Dialog>
+void WhenShown(std::function<void(Dialog*)> act) {
+  QTimer::singleShot(0, [act] {
+    QWidget* shown = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<Dialog*>(shown);
+    if (!dialog) {
+      if (shown) shown->close();
+      QFAIL("not the dialog expected");
+    }
+    act(dialog);
+    if (dialog->isVisible()) dialog->reject();
+  });
+}
+
+// HOME and XDG_CONFIG_HOME point into a folder of the suite's own from
+// before the application starts, so that whatever the screens write there
+// is seen, not left among the user's files.
+inline fs::path& HomeFolder() {
+  static fs::path home;
+  return home;
+}
+
+inline void UsePrivateHome() {
+  std::string tmpl = (fs::temp_directory_path() / "qv-home-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) return;
+  HomeFolder() = tmpl;
+  setenv("HOME", tmpl.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (HomeFolder() / ".config").c_str(), 1);
+}
+
+// Every path below folder, to see what a step adds.
+inline std::set<fs::path> Tree(const fs::path& folder) {
+  std::set<fs::path> paths;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    paths.insert(it->path());
+  return paths;
+}
+
 template <class T = QWidget>
 T* Child(QWidget* form, const char* name) {
   T* child = form ? form->findChild<T*>(QString::fromLatin1(name)) : nullptr;
@@ -183,10 +235,17 @@ inline QString LabelText(QWidget* form, const char* name) { return Child<QLabel>
 }  // namespace qvtest
 
 // The program's own application set-up, then the suite.
-#define QV_SCREEN_TEST_MAIN(TestClass)     \
-  int main(int argc, char** argv) {        \
-    QApplication app(argc, argv);          \
-    qv::PrepareApplication(app);           \
-    TestClass test;                        \
-    return QTest::qExec(&test, argc, argv); \
+#define QV_SCREEN_TEST_MAIN(TestClass)                 \
+  int main(int argc, char** argv) {                    \
+    qvtest::UsePrivateHome();                          \
+    int result = 0;                                    \
+    {                                                  \
+      QApplication app(argc, argv);                    \
+      qv::PrepareApplication(app);                     \
+      TestClass test;                                  \
+      result = QTest::qExec(&test, argc, argv);        \
+    }                                                  \
+    std::error_code ec;                                \
+    std::filesystem::remove_all(qvtest::HomeFolder(), ec); \
+    return result;                                     \
   }

@@ -1,8 +1,13 @@
 // The play screen's menus: save and load, the restores, quit, the start-up
 // screen, help, credits and the legal disclaimer.
+#include <sys/stat.h>
+
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTreeWidget>
 #include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -13,6 +18,7 @@
 
 #include <xcb/xproto.h>
 
+#include "minemap/frmmaze.h"
 #include "play/boxes.h"
 #include "tests/screens/harness.h"
 #include "world/restore.h"
@@ -84,9 +90,13 @@ class MenuTest : public QObject {
   void saveCancelledOrFailed();
   void loadThatChangesNothing_data();
   void loadThatChangesNothing();
-  void gameFileDialog();
-  void saveDialogRefusesAMissingFolder();
-  void gameFileDialogAsksBeforeReplacing();
+  void gameFileDialogLists();
+  void gameFileDialogNames_data();
+  void gameFileDialogNames();
+  void gameFileDialogGoesIntoFolders();
+  void gameFileDialogShowsColumnsWhole();
+  void saveAndLoadThroughTheDialog_data();
+  void saveAndLoadThroughTheDialog();
   void restores_data();
   void restores();
   void commandsWorkAgainAfterRestoringFromDeath();
@@ -98,6 +108,8 @@ class MenuTest : public QObject {
   void continueAfterAFailedAutosave();
   void helpOpensOnce();
   void helpTextWrapsAt733();
+  void focusedButtonTakesReturn_data();
+  void focusedButtonTakesReturn();
   void windowDestroyedFromOutside_data();
   void windowDestroyedFromOutside();
   void creditsAndLegal();
@@ -245,69 +257,273 @@ void MenuTest::loadThatChangesNothing() {
                                              QStringLiteral("\r\n\r\nThe game in play goes on unchanged."));
 }
 
-void MenuTest::gameFileDialog() {
-  const fs::path saves = game_.base / "Saves";
-  auto saving = qv::MakeGameFileDialog(nullptr, QFileDialog::AcceptSave, saves);
-  QCOMPARE(saving->acceptMode(), QFileDialog::AcceptSave);
-  QCOMPARE(fs::path(saving->directory().absolutePath().toStdString()), saves);
-  QCOMPARE(saving->nameFilters(), QStringList{QStringLiteral("Save Files (*.sav)")});
-  QCOMPARE(saving->defaultSuffix(), QStringLiteral("sav"));
-  QVERIFY(!saving->testOption(QFileDialog::DontConfirmOverwrite));
-  // A name typed without the suffix gets it.
-  saving->open();
-  saving->selectFile(QStringLiteral("quest"));
-  static_cast<QDialog*>(saving.get())->accept();
-  QCOMPARE(saving->result(), int(QDialog::Accepted));
-  QCOMPARE(fs::path(saving->selectedFiles().value(0).toStdString()), saves / "quest.sav");
+namespace {
 
-  auto loading = qv::MakeGameFileDialog(nullptr, QFileDialog::AcceptOpen, saves);
-  QCOMPARE(loading->acceptMode(), QFileDialog::AcceptOpen);
-  QCOMPARE(loading->fileMode(), QFileDialog::ExistingFile);
-  QCOMPARE(fs::path(loading->directory().absolutePath().toStdString()), saves);
-  QCOMPARE(loading->nameFilters(), QStringList{QStringLiteral("Save Files (*.sav)")});
+QTreeWidget* FileList(QWidget* dialog) { return Child<QTreeWidget>(dialog, "files"); }
+QLineEdit* FileNameField(QWidget* dialog) { return Child<QLineEdit>(dialog, "fileName"); }
+
+QStringList Names(QTreeWidget* list) {
+  QStringList names;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) names << list->topLevelItem(i)->text(0);
+  return names;
 }
 
-void MenuTest::saveDialogRefusesAMissingFolder() {
-  const fs::path saves = game_.base / "Saves";
-  auto dialog = qv::MakeGameFileDialog(nullptr, QFileDialog::AcceptSave, saves);
-  dialog->open();
-  dialog->selectFile(QStringLiteral("nodir/x"));
-  static_cast<QDialog*>(dialog.get())->accept();
-  QVERIFY(dialog->isVisible());  // still open for another name
-  QCOMPARE(game_.dialogs->asked.size(), size_t{1});
-  QCOMPARE(game_.dialogs->asked[0].title, QStringLiteral("SAVE"));
-  QCOMPARE(game_.dialogs->asked[0].text,
-           QString::fromStdString((saves / "nodir").string()) +
-               QStringLiteral("\r\nThis folder does not exist. Choose a folder that does."));
-  QCOMPARE(game_.dialogs->asked[0].icon, qv::Dialogs::Icon::Warning);
-
-  dialog->selectFile(QStringLiteral("x"));
-  static_cast<QDialog*>(dialog.get())->accept();
-  QCOMPARE(dialog->result(), int(QDialog::Accepted));
-  QCOMPARE(fs::path(dialog->selectedFiles().value(0).toStdString()), saves / "x.sav");
+QTreeWidgetItem* RowNamed(QTreeWidget* list, const QString& name) {
+  for (int i = 0; i < list->topLevelItemCount(); ++i)
+    if (list->topLevelItem(i)->text(0) == name) return list->topLevelItem(i);
+  return nullptr;
 }
 
-void MenuTest::gameFileDialogAsksBeforeReplacing() {
+void ClickRow(QTreeWidget* list, QTreeWidgetItem* row, bool twice = false) {
+  // A double click is a click, then the window system's double click.
+  const QPoint at = list->visualItemRect(row).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  if (twice) QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+}  // namespace
+
+// What the dialog lists: the folder's subfolders, then its saved games, by
+// name; nothing hidden, nothing that is not a regular *.sav file.
+void MenuTest::gameFileDialogLists() {
+  const fs::path saves = game_.base / "Saves";
+  for (const char* name : {"b quest.sav", "UPPER.SAV", ".hidden.sav", "notes.txt", "sav", ".qvtmp.Ab12Cd"})
+    WriteFile(saves / name, "1\r\n");
+  WriteFile(saves / "A dozen.sav", std::string(12345, '1'));
+  fs::create_directory(saves / "sub");
+  fs::create_directory(saves / "old.sav");  // a folder, whatever its name
+  fs::create_directory(saves / ".git");
+  fs::create_symlink(saves / "b quest.sav", saves / "link.sav");
+  fs::create_symlink(saves / "gone", saves / "dangling.sav");
+  QVERIFY(mkfifo((saves / "pipe.sav").c_str(), 0600) == 0);
+
+  for (auto mode : {qv::GameFileDialog::Mode::Save, qv::GameFileDialog::Mode::Load}) {
+    qv::GameFileDialog dialog(nullptr, mode, saves);
+    QCOMPARE(dialog.Folder(), saves);
+    QCOMPARE(Child<QLineEdit>(&dialog, "lookIn")->text(), QString::fromStdString(saves.string()));
+    QTreeWidget* list = FileList(&dialog);
+    QCOMPARE(list->columnCount(), 3);
+    QCOMPARE(list->headerItem()->text(0), QStringLiteral("Name"));
+    QCOMPARE(list->headerItem()->text(1), QStringLiteral("Size"));
+    QCOMPARE(list->headerItem()->text(2), QStringLiteral("Date"));
+    QCOMPARE(Names(list), (QStringList{"old.sav", "sub", "A dozen.sav", "b quest.sav", "link.sav", "UPPER.SAV"}));
+    QTreeWidgetItem* dozen = RowNamed(list, "A dozen.sav");
+    QCOMPARE(dozen->text(1), QStringLiteral("12.1 kB"));
+    QCOMPARE(dozen->text(2), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd  HH:mm")));
+    QVERIFY(RowNamed(list, "sub")->text(1).isEmpty());
+    QVERIFY(FileNameField(&dialog)->text().isEmpty());
+  }
+}
+
+void MenuTest::gameFileDialogNames_data() {
+  QTest::addColumn<bool>("saving");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("answer");    // to the replace question; 0: none asked
+  QTest::addColumn<QString>("chosen");  // below Saves/; empty: the dialog stays open
+  QTest::addColumn<QString>("shown");   // the folder shown afterwards, below Saves/
+  QTest::addColumn<QString>("box");     // what the dialog told, %1 for Saves/; empty: nothing
+  QTest::newRow("save, suffix added") << true << "quest" << 0 << "quest.sav" << "" << "";
+  QTest::newRow("save, suffix typed") << true << "quest.sav" << 0 << "quest.sav" << "" << "";
+  QTest::newRow("save, suffix in capitals") << true << "Quest.SAV" << 0 << "Quest.SAV" << "" << "";
+  QTest::newRow("save, other suffix") << true << "quest.v2" << 0 << "quest.v2.sav" << "" << "";
+  QTest::newRow("save into a subfolder") << true << "sub/deeper" << 0 << "sub/deeper.sav" << "" << "";
+  QTest::newRow("save, folder missing")
+      << true << "nodir/x" << 0 << "" << ""
+      << "%1/nodir\r\nThis folder does not exist. Choose a folder that does.";
+  QTest::newRow("save over a game, No") << true << "old" << int(QMessageBox::No) << "" << "" << "";
+  QTest::newRow("save over a game, Yes") << true << "old" << int(QMessageBox::Yes) << "old.sav" << "" << "";
+  QTest::newRow("save, a folder's name goes into it") << true << "sub" << 0 << "" << "sub" << "";
+  QTest::newRow("save, nothing typed") << true << "" << 0 << "" << "" << "";
+  QTest::newRow("load, suffix added") << false << "old" << 0 << "old.sav" << "" << "";
+  QTest::newRow("load, no such game")
+      << false << "missing" << 0 << "" << ""
+      << "%1/missing.sav\r\nThere is no saved game of this name. Choose one from the list.";
+  QTest::newRow("load, a folder's name goes into it") << false << "sub" << 0 << "" << "sub" << "";
+  QTest::newRow("load, back up by name") << false << "sub/.." << 0 << "" << "" << "";
+}
+
+// A name typed and Return pressed, as the player does it.
+void MenuTest::gameFileDialogNames() {
+  QFETCH(bool, saving);
+  QFETCH(QString, typed);
+  QFETCH(int, answer);
+  QFETCH(QString, chosen);
+  QFETCH(QString, shown);
+  QFETCH(QString, box);
   const fs::path saves = game_.base / "Saves";
   WriteFile(saves / "old.sav", "1\r\n");
-  for (auto answer : {QMessageBox::No, QMessageBox::Yes}) {
-    auto dialog = qv::MakeGameFileDialog(nullptr, QFileDialog::AcceptSave, saves);
-    dialog->open();
-    dialog->selectFile(QStringLiteral("old"));
-    bool asked = false;
-    QTimer::singleShot(0, [&] {
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-          asked = true;
-          box->button(answer)->click();
-        }
-    });
-    static_cast<QDialog*>(dialog.get())->accept();
-    QVERIFY(asked);
-    QCOMPARE(dialog->result() == QDialog::Accepted, answer == QMessageBox::Yes);
-    if (answer == QMessageBox::Yes)
-      QCOMPARE(fs::path(dialog->selectedFiles().value(0).toStdString()), saves / "old.sav");
+  fs::create_directory(saves / "sub");
+  if (answer != 0) game_.dialogs->answers = {QMessageBox::StandardButton(answer)};
+  qv::GameFileDialog dialog(nullptr, saving ? qv::GameFileDialog::Mode::Save : qv::GameFileDialog::Mode::Load,
+                            saves);
+  dialog.show();
+  QTest::keyClicks(FileNameField(&dialog), typed);
+  QTest::keyClick(FileNameField(&dialog), Qt::Key_Return);
+
+  if (chosen.isEmpty()) {
+    QVERIFY(dialog.isVisible());  // still open for another name
+    QVERIFY(dialog.ChosenFile().empty());
+  } else {
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.ChosenFile(), saves / chosen.toStdString());
   }
+  QCOMPARE(dialog.Folder(), shown.isEmpty() ? saves : saves / shown.toStdString());
+  std::vector<Asked> told;
+  for (const Asked& asked : game_.dialogs->asked)
+    if (asked.buttons == QMessageBox::Ok) told.push_back(asked);
+  QCOMPARE(told.size(), size_t(box.isEmpty() ? 0 : 1));
+  if (!box.isEmpty()) {
+    QCOMPARE(told[0].title, saving ? QStringLiteral("SAVE") : QStringLiteral("LOAD"));
+    QCOMPARE(told[0].text, box.arg(QString::fromStdString(saves.string())));
+    QCOMPARE(told[0].icon, qv::Dialogs::Icon::Warning);
+  }
+  QCOMPARE(game_.dialogs->asked.size() - told.size(), size_t(answer != 0 ? 1 : 0));
+  if (answer != 0) {
+    const Asked& question = game_.dialogs->asked[0];
+    QCOMPARE(question.title, QStringLiteral("SAVE"));
+    QCOMPARE(question.text, QStringLiteral("old.sav already exists.\r\nDo you want to replace it?"));
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+  }
+}
+
+// Into a folder and back up, by mouse and by keys; the next dialog opens
+// where it is told to, whatever the last one showed.
+void MenuTest::gameFileDialogGoesIntoFolders() {
+  const fs::path saves = game_.base / "Saves";
+  fs::create_directories(saves / "sub" / "inner");
+  WriteFile(saves / "sub" / "deep.sav", "1\r\n");
+  WriteFile(saves / "top.sav", "1\r\n");
+  {
+    qv::GameFileDialog dialog(nullptr, qv::GameFileDialog::Mode::Load, saves);
+    dialog.show();
+    QTreeWidget* list = FileList(&dialog);
+    auto* up = Child<QPushButton>(&dialog, "up");
+    ClickRow(list, RowNamed(list, "sub"), true);
+    QCOMPARE(dialog.Folder(), saves / "sub");
+    QCOMPARE(Names(list), (QStringList{"inner", "deep.sav"}));
+    QVERIFY(FileNameField(&dialog)->text().isEmpty());  // a folder is no name
+    QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(dialog.Folder(), saves);
+    QCOMPARE(Names(list), (QStringList{"sub", "top.sav"}));
+    // Return on a folder row goes into it; on a game row it loads that game.
+    list->setFocus();
+    list->setCurrentItem(RowNamed(list, "sub"));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(dialog.Folder(), saves / "sub");
+    QVERIFY(dialog.isVisible());
+    QTest::keyClick(list, Qt::Key_Down);  // the folder "inner": no name
+    QVERIFY(FileNameField(&dialog)->text().isEmpty());
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(FileNameField(&dialog)->text(), QStringLiteral("deep.sav"));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.ChosenFile(), saves / "sub" / "deep.sav");
+  }
+  qv::GameFileDialog again(nullptr, qv::GameFileDialog::Mode::Load, saves);
+  QCOMPARE(again.Folder(), saves);
+  // Up goes as far as the root, and no further.
+  again.show();
+  auto* up = Child<QPushButton>(&again, "up");
+  while (up->isEnabled()) QTest::mouseClick(up, Qt::LeftButton);
+  QCOMPARE(again.Folder(), fs::path("/"));
+  // Escape is Cancel.
+  QTest::keyClick(FileNameField(&again), Qt::Key_Escape);
+  QVERIFY(!again.isVisible());
+  QCOMPARE(again.result(), int(QDialog::Rejected));
+  QVERIFY(again.ChosenFile().empty());
+}
+
+// At its own size the dialog fits the 800 x 600 screen with room for its
+// title bar, and shows long names, large sizes and dates whole.
+void MenuTest::gameFileDialogShowsColumnsWhole() {
+  const fs::path saves = game_.base / "Saves";
+  const std::pair<const char*, uintmax_t> files[] = {
+      {"The long way round through the goblin cave.sav", 12345},
+      {"Before the Evil Wizard's tower, second try.sav", 1'234'567'890},
+      {"x.sav", 999'999},
+  };
+  for (auto [name, size] : files) {
+    WriteFile(saves / name, "1\r\n");
+    fs::resize_file(saves / name, size);  // sparse: no disk taken
+    fs::last_write_time(saves / name, fs::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+  }
+  fs::create_directory(saves / "A folder with a rather long name of its own");
+  qv::GameFileDialog dialog(nullptr, qv::GameFileDialog::Mode::Load, saves);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QVERIFY2(dialog.frameGeometry().width() <= 800 && dialog.frameGeometry().height() <= 560,
+           qPrintable(QStringLiteral("%1 x %2").arg(dialog.frameGeometry().width()).arg(dialog.frameGeometry().height())));
+  QTreeWidget* list = FileList(&dialog);
+  QCOMPARE(list->topLevelItemCount(), 4);
+  for (int column = 0; column < 3; ++column) {
+    const QString at = QStringLiteral("column %1").arg(column);
+    const int widest = static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column);
+    QVERIFY2(widest <= list->columnWidth(column), qPrintable(at));
+    QVERIFY2(list->header()->sectionSizeHint(column) <= list->columnWidth(column), qPrintable(at));
+  }
+  QVERIFY2(list->header()->length() <= list->viewport()->width(),
+           qPrintable(QStringLiteral("%1 in %2").arg(list->header()->length()).arg(list->viewport()->width())));
+  QCOMPARE(RowNamed(list, "Before the Evil Wizard's tower, second try.sav")->text(1), QStringLiteral("1.1 GB"));
+}
+
+void MenuTest::saveAndLoadThroughTheDialog_data() {
+  QTest::addColumn<QByteArray>("folder");  // the base folder's name, byte for byte
+  QTest::addColumn<QByteArray>("saved");   // the saved game's name
+  QTest::newRow("plain names") << QByteArray("game") << QByteArray("mine.sav");
+  QTest::newRow("base folder not UTF-8") << QByteArray("caf\xe9") << QByteArray("mine.sav");
+  QTest::newRow("saved game not UTF-8") << QByteArray("game") << QByteArray("caf\xe9.sav");
+  QTest::newRow("both not UTF-8") << QByteArray("caf\xe9") << QByteArray("caf\xe9.sav");
+}
+
+// A real Save and Load, the program's own dialog driven by keys and mouse:
+// each opens in this game's Saves/, the saved game is listed under the name
+// the platform shows for it and loads by its exact bytes, and nothing
+// appears in the home folder.
+void MenuTest::saveAndLoadThroughTheDialog() {
+  QFETCH(QByteArray, folder);
+  QFETCH(QByteArray, saved);
+  const fs::path base = game_.base / folder.toStdString();
+  const fs::path saves = base / "Saves";
+  fs::create_directories(saves);
+  fs::current_path(base);
+  qv::Main();
+  SetUpGameInProgress();
+  qv::frmPLAY* play = game_.OpenPlay();
+  const std::string game = qv::GameFileText();
+  const std::set<fs::path> home = Tree(HomeFolder());
+  QVERIFY(!HomeFolder().empty());
+  game_.dialogs->realFileDialogs = true;
+
+  fs::path shownIn;
+  WhenShown<qv::GameFileDialog>([&](qv::GameFileDialog* dialog) {
+    shownIn = dialog->Folder();
+    QTest::keyClicks(FileNameField(dialog), QStringLiteral("typed"));
+    QTest::keyClick(FileNameField(dialog), Qt::Key_Return);
+  });
+  Trigger(play, "mnuSave");
+  QCOMPARE(shownIn, saves);
+  QCOMPARE(QString::fromStdString(ReadFile(saves / "typed.sav")), QString::fromStdString(game));
+  if (saved != "typed.sav") fs::rename(saves / "typed.sav", saves / saved.toStdString());
+
+  qv::CurLoc = 20;  // played on
+  qv::Counters[0] = 30;
+  bool listed = false;
+  WhenShown<qv::GameFileDialog>([&](qv::GameFileDialog* dialog) {
+    shownIn = dialog->Folder();
+    QTreeWidget* list = FileList(dialog);
+    QTreeWidgetItem* row = RowNamed(list, QFile::decodeName(saved));
+    listed = row != nullptr;
+    if (!row) return;
+    ClickRow(list, row);
+    QTest::keyClick(list, Qt::Key_Return);
+  });
+  Trigger(game_.Play(), "mnuLoad");
+  QCOMPARE(shownIn, saves);
+  QVERIFY(listed);
+  QVERIFY(game_.dialogs->asked.empty());
+  QCOMPARE(QString::fromStdString(qv::GameFileText()), QString::fromStdString(game));
+  QCOMPARE(LabelText(game_.Play(), "lblTitleBar"), QStringLiteral(" QUORVANTIS          Move  17"));
+  QCOMPARE(Tree(HomeFolder()), home);
 }
 
 void MenuTest::restores_data() {
@@ -578,6 +794,46 @@ void MenuTest::helpTextWrapsAt733() {
     wrapped += shown->lineCount() > 1;
   }
   QVERIFY(wrapped >= 10);  // the long paragraphs all wrap
+}
+
+void MenuTest::focusedButtonTakesReturn_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<int>("key");
+  const std::pair<const char*, const char*> buttons[] = {{"start-up", "cmdNew"},  {"start-up", "cmdExit"},
+                                                         {"start-up", "cmdContinue"}, {"help", "cmdDone"},
+                                                         {"map", "cmdLever"},     {"map", "cmdBack"}};
+  const std::pair<Qt::Key, const char*> keys[] = {
+      {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}, {Qt::Key_Space, "Space"}};
+  for (auto [screen, button] : buttons)
+    for (auto [key, name] : keys) QTest::addRow("%s %s, %s", screen, button, name) << screen << button << int(key);
+}
+
+// Return and Enter press the focused button of every screen once, as Space
+// does; the start-up and help screens open with theirs focused.
+void MenuTest::focusedButtonTakesReturn() {
+  QFETCH(QString, screen);
+  QFETCH(QString, button);
+  QFETCH(int, key);
+  QWidget* form = game_.screens->StartUp();
+  if (screen == "help") {
+    Trigger(game_.OpenPlay(), "mnuHelp");
+    form = game_.screens->Help();
+  } else if (screen == "map") {
+    game_.OpenPlay();
+    qv::CurLoc = 62;  // an area with a lever
+    qv::NotifyOpenMineMap();  // without pictures: told, and the map opens
+    Flush();
+    form = game_.screens->MineMap();
+  }
+  QVERIFY(form && form->isVisible());
+  auto* target = Child<QPushButton>(form, button.toLatin1().constData());
+  if (button == "cmdNew" || button == "cmdDone") QCOMPARE(form->focusWidget(), target);
+  target->setFocus();
+  QCOMPARE(form->focusWidget(), target);
+  QSignalSpy pressed(target, &QAbstractButton::clicked);
+  QTest::keyClick(form->focusWidget(), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+  QCOMPARE(pressed.count(), 1);
 }
 
 void MenuTest::windowDestroyedFromOutside_data() {

@@ -1,6 +1,8 @@
 // The mine-map screen: its window and controls, the pictures it reads and
 // shows from the levers, and the turns its clicks run while the play screen
 // waits hidden behind it.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
@@ -152,7 +154,11 @@ class MineMapTest : public QObject {
   void returnShowsTheLastTurn();
   void closingEveryScreenClosesTheMap_data();
   void closingEveryScreenClosesTheMap();
-  void missingPicturesAreToldAndChangeNothing();
+  void unreadablePicturesAreToldAndChangeNothing_data();
+  void unreadablePicturesAreToldAndChangeNothing();
+  void wholePicturesOfOtherDepthsAreRead_data();
+  void wholePicturesOfOtherDepthsAreRead();
+  void picturesReadInAFolderNamedInAnotherEncoding();
   void warningWithoutAnyPictureFitsTheScreen();
   void opensFromTheMapOfMine();
   void noFocusFrameAfterTheReturn();
@@ -300,7 +306,7 @@ void MineMapTest::cellsLaidOut() {
 // The holders hold their own files, and the 44 pictures tell one another apart.
 void MineMapTest::holdersHoldTheirFiles() {
   qv::frmMaze* maze = OpenAt(61);
-  QVERIFY(maze->MissingPictures().isEmpty());
+  QVERIFY(maze->MissingPictures().empty());
   QCOMPARE(qv::ImagePath, qv::AppPath / "Images");
   std::vector<QImage> seen;
   for (const HolderFile& h : kHolderFiles) {
@@ -487,11 +493,38 @@ void MineMapTest::closingEveryScreenClosesTheMap() {
   }
 }
 
-// A missing picture is told, the map opens with that cell empty, and the
-// game is as it was.
-void MineMapTest::missingPicturesAreToldAndChangeNothing() {
-  fs::remove(game_.base / "Images" / "QV_AREA_18.bmp");
-  fs::remove(game_.base / "Images" / "QV_HTO_White.bmp");
+void MineMapTest::unreadablePicturesAreToldAndChangeNothing_data() {
+  QTest::addColumn<QString>("damage");
+  QTest::newRow("missing") << "missing";
+  QTest::newRow("a FIFO with no writer") << "fifo";
+  QTest::newRow("a device") << "device";
+  QTest::newRow("a folder") << "folder";
+  QTest::newRow("far too large") << "large";
+  QTest::newRow("cut short") << "short";
+  QTest::newRow("cut short in its rows") << "half";
+  QTest::newRow("not a picture") << "text";
+}
+
+// A picture that cannot be read whole, whatever kind of file stands in its
+// place, is told; the map opens at once with that cell empty, and the game
+// is as it was.
+void MineMapTest::unreadablePicturesAreToldAndChangeNothing() {
+  QFETCH(QString, damage);
+  const fs::path images = game_.base / "Images";
+  for (const char* name : {"QV_AREA_18.bmp", "QV_HTO_White.bmp"}) {
+    const fs::path file = images / name;
+    if (damage != "short" && damage != "half") fs::remove(file);
+    if (damage == "fifo") QVERIFY(mkfifo(file.c_str(), 0600) == 0);
+    if (damage == "device") fs::create_symlink("/dev/zero", file);
+    if (damage == "folder") fs::create_directory(file);
+    if (damage == "large") {
+      WriteFile(file, "BM");
+      fs::resize_file(file, 64L << 20);  // sparse
+    }
+    if (damage == "short") fs::resize_file(file, 100);
+    if (damage == "half") fs::resize_file(file, fs::file_size(file) / 2);
+    if (damage == "text") WriteFile(file, "a picture of the mine, honestly\n");
+  }
   game_.OpenPlay();
   qv::ResetLevers();
   qv::CurLoc = 61;
@@ -513,7 +546,8 @@ void MineMapTest::missingPicturesAreToldAndChangeNothing() {
 
   qv::frmMaze* maze = game_.screens->MineMap();
   QVERIFY(maze && maze->isVisible());
-  QCOMPARE(maze->MissingPictures().size(), 2);
+  QCOMPARE(maze->MissingPictures().size(), size_t{2});
+  QCOMPARE(maze->MissingPictures()[0].file, images / "QV_AREA_18.bmp");
   for (int16_t cell : {int16_t{43}, int16_t{44}}) {
     QVERIFY(CellOf(cell)->pixmap().isNull());
     QCOMPARE(CellOf(cell)->geometry().size(), QSize(54, 54));
@@ -525,13 +559,48 @@ void MineMapTest::missingPicturesAreToldAndChangeNothing() {
   // The files are read at every opening.
   Click(Child(maze, "cmdBack"));
   Flush();
-  fs::copy_file(fs::path(QV_IMAGES) / "QV_AREA_18.bmp", game_.base / "Images" / "QV_AREA_18.bmp");
-  fs::copy_file(fs::path(QV_IMAGES) / "QV_HTO_White.bmp", game_.base / "Images" / "QV_HTO_White.bmp");
+  for (const char* name : {"QV_AREA_18.bmp", "QV_HTO_White.bmp"}) {
+    fs::remove_all(images / name);
+    fs::copy_file(fs::path(QV_IMAGES) / name, images / name);
+  }
   qv::NotifyOpenMineMap();
   Flush();
   QCOMPARE(game_.dialogs->asked.size(), size_t{1});
-  QVERIFY(game_.screens->MineMap()->MissingPictures().isEmpty());
+  QVERIFY(game_.screens->MineMap()->MissingPictures().empty());
   QVERIFY(Shows(43, Areas(2)));
+}
+
+void MineMapTest::wholePicturesOfOtherDepthsAreRead_data() {
+  QTest::addColumn<int>("format");
+  QTest::newRow("1 bit") << int(QImage::Format_Mono);
+  QTest::newRow("8 bits") << int(QImage::Format_Indexed8);
+}
+
+// A bitmap whose rows are padded otherwise than the game's own is read
+// whole all the same.
+void MineMapTest::wholePicturesOfOtherDepthsAreRead() {
+  QFETCH(int, format);
+  const QString file = QString::fromStdString((game_.base / "Images" / "QV_AREA_18.bmp").string());
+  const QImage picture = QImage(file).convertToFormat(QImage::Format(format));
+  QVERIFY(picture.save(file, "BMP"));
+  qv::frmMaze* maze = OpenAt(61);
+  QVERIFY(maze->MissingPictures().empty());
+  QCOMPARE(maze->Holder(Areas(2)).size(), QSize(54, 54));
+}
+
+// A base folder whose name is not UTF-8 still holds every picture.
+void MineMapTest::picturesReadInAFolderNamedInAnotherEncoding() {
+  const fs::path base = game_.base / "caf\xe9";
+  fs::create_directories(base / "Saves");
+  fs::rename(game_.base / "Images", base / "Images");
+  fs::current_path(base);
+  qv::Main();
+  qv::frmMaze* maze = OpenAt(61);
+  QCOMPARE(qv::ImagePath, base / "Images");
+  QVERIFY(maze->MissingPictures().empty());
+  QVERIFY(game_.dialogs->asked.empty());
+  for (const FixedCell& a : kAreaCells) QVERIFY(Shows(a.cell, Areas(a.picture)));
+  QVERIFY(!maze->Marker()->pixmap().isNull());
 }
 
 // Without the Images folder all 44 pictures are missing: the warning counts
@@ -568,7 +637,7 @@ void MineMapTest::warningWithoutAnyPictureFitsTheScreen() {
   int named = 0;
   for (const HolderFile& h : kHolderFiles) named += text.contains(QString::fromLatin1(h.file));
   QVERIFY2(named >= 1 && named <= 5, qPrintable(text));
-  QCOMPARE(game_.screens->MineMap()->MissingPictures().size(), 44);
+  QCOMPARE(game_.screens->MineMap()->MissingPictures().size(), size_t{44});
 }
 
 // The rules open the map when the Map of Mine is used in the mine.

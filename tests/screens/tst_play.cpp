@@ -95,6 +95,8 @@ class PlayTest : public QObject {
   void actionRowClearsTheOtherChoices();
   void highlightIsTheChoice_data();
   void highlightIsTheChoice();
+  void firstRowShownAfterATurn_data();
+  void firstRowShownAfterATurn();
   void commandLabels_data();
   void commandLabels();
   void turnByClickingARowAndTheHeading();
@@ -227,6 +229,11 @@ void PlayTest::highlightIsTheChoice_data() {
     QTest::addRow("%s, arrow keys", list) << list << "keys" << 3;
     QTest::addRow("%s, press and drag", list) << list << "drag" << 3;
     QTest::addRow("%s, command without an outcome", list) << list << "command" << 0;
+    // Only the left button chooses: the first row, chosen by it, stays.
+    QTest::addRow("%s, right click", list) << list << "right click" << 1;
+    QTest::addRow("%s, middle click", list) << list << "middle click" << 1;
+    QTest::addRow("%s, right press and drag", list) << list << "right drag" << 1;
+    QTest::addRow("%s, middle press and drag", list) << list << "middle drag" << 1;
   }
 }
 
@@ -277,6 +284,19 @@ void PlayTest::highlightIsTheChoice() {
     CHECK("the drag");
     QTest::mouseRelease(shown->viewport(), Qt::LeftButton, {}, centre(2));
     CHECK("the release");
+  } else if (means.startsWith("right") || means.startsWith("middle")) {
+    const Qt::MouseButton button = means.startsWith("right") ? Qt::RightButton : Qt::MiddleButton;
+    ClickRow(shown, 0);
+    CHECK("the left click");
+    if (means.endsWith("drag")) {
+      QTest::mousePress(shown->viewport(), button, {}, centre(2));
+      QTest::mouseMove(shown->viewport(), centre(1));
+      QTest::mouseRelease(shown->viewport(), button, {}, centre(1));
+    } else {
+      QTest::mouseClick(shown->viewport(), button, {}, centre(2));
+      QTest::mouseDClick(shown->viewport(), button, {}, centre(2));
+    }
+    CHECK("the other button");
   } else {
     ClickRow(shown, 1);
     CHECK("the click");
@@ -290,6 +310,31 @@ void PlayTest::highlightIsTheChoice() {
   QCOMPARE(shown->currentRow() + 1, row);
   QCOMPARE(chosen != 0, row != 0);
 #undef CHECK
+}
+
+void PlayTest::firstRowShownAfterATurn_data() {
+  // The action list shows all of its nine rows at most.
+  QTest::addColumn<QString>("list");
+  for (const char* list : {"lstObjects", "lstItems"}) QTest::newRow(list) << list;
+}
+
+// A list that holds more rows than it shows, scrolled to its end, shows its
+// first row again once a turn has rebuilt it.
+void PlayTest::firstRowShownAfterATurn() {
+  QFETCH(QString, list);
+  SetUpHere();
+  int16_t placed = 0;
+  for (int16_t n = 1; n <= 148 && placed < 50; ++n)
+    if (n != 53) Place(n, placed++ % 2 ? qv::LOCATION_CARRIED : kHere, 1);
+  qv::frmPLAY* play = game_.OpenPlay();
+  auto* shown = Child<QListWidget>(play, list.toLatin1().constData());
+  shown->scrollToBottom();
+  Flush();
+  QVERIFY(shown->visualItemRect(shown->item(0)).top() < 0);
+
+  Click(Child(play, "lblLocation"));
+  Flush();
+  QCOMPARE(shown->visualItemRect(shown->item(0)).top(), 0);
 }
 
 void PlayTest::commandLabels_data() {
