@@ -221,7 +221,9 @@ void Screens::ShowPlay() {
   playShown_ = true;
   if (!play_) {
     Track(new frmPLAY(*this), play_);
-    if (playPlace_) play_->move(*playPlace_);
+    // Placed by its client area: a frame that the window manager has not
+    // drawn yet has no size, and the screen would creep by the title bar.
+    if (playPlace_) play_->setGeometry(QRect(*playPlace_, play_->size()));
   }
   play_->show();
   play_->raise();
@@ -229,7 +231,7 @@ void Screens::ShowPlay() {
 }
 
 void Screens::ReloadPlay() {
-  if (play_) playPlace_ = play_->pos();
+  if (play_) playPlace_ = play_->geometry().topLeft();
   ClosePlay();
   ShowPlay();
 }

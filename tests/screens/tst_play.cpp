@@ -450,6 +450,8 @@ void PlayTest::refreshLoadsTheScreenAfresh() {
   qv::CustomMessage = "Shown once.";
   qv::NotifyRefreshDisplay();
   qv::Counters[0] = 9;
+  old->move(123, 77);
+  const QPoint place = old->geometry().topLeft();
   if (by == "title bar") {
     Click(Child(old, "lblTitleBar"));
   } else if (by == "F1") {
@@ -465,6 +467,7 @@ void PlayTest::refreshLoadsTheScreenAfresh() {
   QVERIFY(play && play->isVisible());
   QCOMPARE(Story(play), kHereView);
   QCOMPARE(LabelText(play, "lblTitleBar"), QStringLiteral(" QUORVANTIS          Move  9"));
+  QCOMPARE(play->geometry().topLeft(), place);  // where the player left it
   QCOMPARE(QApplication::topLevelWidgets().count(qobject_cast<QWidget*>(play)), 1);
   int plays = 0;
   for (QWidget* w : QApplication::topLevelWidgets()) plays += qobject_cast<qv::frmPLAY*>(w) != nullptr;
