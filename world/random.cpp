@@ -7,8 +7,8 @@
 namespace qv {
 
 namespace {
+
 std::function<int16_t()> g_source;
-}
 
 int16_t ClockColor() {
   // Seconds since local midnight, as the draw is reseeded at every call.
@@ -22,6 +22,8 @@ int16_t ClockColor() {
   const int r = static_cast<int>(6.0 * fraction(gen)) + 1;
   return static_cast<int16_t>(r > 6 ? 6 : r);
 }
+
+}  // namespace
 
 int16_t RandomColor() { return g_source ? g_source() : ClockColor(); }
 

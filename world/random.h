@@ -10,9 +10,6 @@ namespace qv {
 // A colour 1 to 6, each with equal chance.
 int16_t RandomColor();
 
-// The clock-seeded draw itself, for sources that fall back to it.
-int16_t ClockColor();
-
 // nullptr restores the clock-seeded draw.
 void SetColorSource(std::function<int16_t()> source);
 
