@@ -264,13 +264,14 @@ void frmPLAY::lstItems_Click(int16_t row) {
 }
 
 void frmPLAY::mnuQuit_Click() {
-  if (AutoSaveFailed()) {
-    if (!UnsavedGameLeft(this, QStringLiteral("QUIT"), kSaveElsewhere)) return;
-  } else if (CurrentDialogs().Ask(this, QStringLiteral("QUIT"), QStringLiteral("Quit playing and return to Windows?"),
-                                  QMessageBox::Yes | QMessageBox::No,
-                                  Dialogs::Icon::Question) != QMessageBox::Yes) {
-    return;
-  }
+  // The warning of a game not saved takes the place of the usual question.
+  const bool leave = AutoSaveFailed()
+                         ? UnsavedGameLeft(this, QStringLiteral("QUIT"), kSaveElsewhere)
+                         : CurrentDialogs().Ask(this, QStringLiteral("QUIT"),
+                                                QStringLiteral("Quit playing and return to Windows?"),
+                                                QMessageBox::Yes | QMessageBox::No,
+                                                Dialogs::Icon::Question) == QMessageBox::Yes;
+  if (!leave) return;
   MakeAppPathCurrent();
   screens_.CloseAll();  // nothing to save: the last turn saved itself
 }

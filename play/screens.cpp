@@ -15,6 +15,17 @@
 
 namespace qv {
 
+namespace {
+
+// A file step that went wrong: the reason as one line on standard error,
+// and a warning box for the player.
+void Warn(QWidget* parent, const QString& title, const std::string& reason, const QString& text) {
+  std::cerr << "quorvantis: " << reason << '\n';
+  CurrentDialogs().Ask(parent, title, text, QMessageBox::Ok, Dialogs::Icon::Warning);
+}
+
+}  // namespace
+
 bool UnsavedGameLeft(QWidget* parent, const QString& title, const QString& howToKeep) {
   if (!AutoSaveFailed()) return true;
   return CurrentDialogs().Ask(parent, title,
@@ -38,18 +49,15 @@ bool StartGame() {
     Main();
     return true;
   }
-  std::cerr << "quorvantis: " << reason << '\n';
   if (lock == FolderLock::InUse)
-    CurrentDialogs().Ask(nullptr, QStringLiteral("ALREADY RUNNING"),
-                         QStringLiteral("The game is already running in the folder\r\n") + ShownPath(folder) +
-                             QStringLiteral("\r\n\r\nOnly one game can play in a folder at a time, so this one "
-                                            "ends and leaves the folder as it is."),
-                         QMessageBox::Ok, Dialogs::Icon::Warning);
+    Warn(nullptr, QStringLiteral("ALREADY RUNNING"), reason,
+         QStringLiteral("The game is already running in the folder\r\n") + ShownPath(folder) +
+             QStringLiteral("\r\n\r\nOnly one game can play in a folder at a time, so this one ends and leaves "
+                            "the folder as it is."));
   else
-    CurrentDialogs().Ask(nullptr, QStringLiteral("FILE ERROR"),
-                         QStringLiteral("The game cannot start in this folder:\r\n\r\n") + ShownReason(reason) +
-                             QStringLiteral("\r\n\r\nThe game ends."),
-                         QMessageBox::Ok, Dialogs::Icon::Warning);
+    Warn(nullptr, QStringLiteral("FILE ERROR"), reason,
+         QStringLiteral("The game cannot start in this folder:\r\n\r\n") + ShownReason(reason) +
+             QStringLiteral("\r\n\r\nThe game ends."));
   return false;
 }
 
@@ -72,6 +80,7 @@ Screens::~Screens() {
 }
 
 frmPLAY* Screens::Play() const { return play_; }
+QWidget* Screens::Front() const { return play_ ? static_cast<QWidget*>(play_) : startUp_; }
 frmStartUp* Screens::StartUp() const { return startUp_; }
 frmHelp* Screens::Help() const { return help_; }
 frmMaze* Screens::MineMap() const { return maze_; }
@@ -174,20 +183,16 @@ void Screens::ShowStartUp() {
 void Screens::FileWriteFailed(const std::string& reason) {
   if (writeFailureTold_) return;
   writeFailureTold_ = true;
-  std::cerr << "quorvantis: " << reason << '\n';
-  QWidget* parent = play_ ? static_cast<QWidget*>(play_) : startUp_;
-  CurrentDialogs().Ask(parent, QStringLiteral("FILE ERROR"),
-                       QStringLiteral("A game file could not be written:\r\n\r\n") + ShownReason(reason) +
-                           QStringLiteral("\r\n\r\nYou can play on, but the game may not be saved automatically "
-                                          "until this is put right."),
-                       QMessageBox::Ok, Dialogs::Icon::Warning);
+  Warn(Front(), QStringLiteral("FILE ERROR"), reason,
+       QStringLiteral("A game file could not be written:\r\n\r\n") + ShownReason(reason) +
+           QStringLiteral("\r\n\r\nYou can play on, but the game may not be saved automatically until this is "
+                          "put right."));
 }
 
 void Screens::GameFileWritten() { writeFailureTold_ = false; }
 
 void Screens::AutoSaveUnreadable(const std::string& reason, bool damaged, const std::filesystem::path& keptAs,
                                  const std::string& keepError) {
-  std::cerr << "quorvantis: " << reason << '\n';
   QString kept;
   if (keptAs.empty())
     kept = QStringLiteral("It could not be set aside: ") + ShownReason(keepError);
@@ -196,25 +201,20 @@ void Screens::AutoSaveUnreadable(const std::string& reason, bool damaged, const 
   else
     kept = QStringLiteral("It is kept unchanged, so that it can be read once this is put right, as\r\n") +
            ShownPath(keptAs);
-  CurrentDialogs().Ask(startUp_, QStringLiteral("FILE ERROR"),
-                       QStringLiteral("The automatic save could not be read:\r\n\r\n") + ShownReason(reason) +
-                           QStringLiteral("\r\n\r\n") + kept + QStringLiteral("\r\n\r\n") +
-                           (playShown_ ? QStringLiteral("The game in play goes on.")
-                                       : QStringLiteral("Play begins with the fresh game.")),
-                       QMessageBox::Ok, Dialogs::Icon::Warning);
+  Warn(startUp_, QStringLiteral("FILE ERROR"), reason,
+       QStringLiteral("The automatic save could not be read:\r\n\r\n") + ShownReason(reason) +
+           QStringLiteral("\r\n\r\n") + kept + QStringLiteral("\r\n\r\n") +
+           (playShown_ ? QStringLiteral("The game in play goes on.")
+                       : QStringLiteral("Play begins with the fresh game.")));
 }
 
 void Screens::BaseFolderLost(const std::string& reason) {
   // The writes that now fail have the same cause: this box tells them.
   writeFailureTold_ = true;
-  std::cerr << "quorvantis: " << reason << '\n';
-  QWidget* parent = play_ ? static_cast<QWidget*>(play_) : startUp_;
-  CurrentDialogs().Ask(parent, QStringLiteral("FILE ERROR"),
-                       QStringLiteral("The game's folder could not be found:\r\n\r\n") + ShownReason(reason) +
-                           QStringLiteral("\r\n\r\nThe new game begins all the same, in the folder\r\n") +
-                           ShownPath(AppPath) +
-                           QStringLiteral("\r\nbut it cannot be saved until that folder is there again."),
-                       QMessageBox::Ok, Dialogs::Icon::Warning);
+  Warn(Front(), QStringLiteral("FILE ERROR"), reason,
+       QStringLiteral("The game's folder could not be found:\r\n\r\n") + ShownReason(reason) +
+           QStringLiteral("\r\n\r\nThe new game begins all the same, in the folder\r\n") + ShownPath(AppPath) +
+           QStringLiteral("\r\nbut it cannot be saved until that folder is there again."));
 }
 
 void Screens::ShowPlay() {

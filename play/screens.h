@@ -66,6 +66,8 @@ class Screens : public QObject, public ScreenLayer {
   frmStartUp* StartUp() const;
   frmHelp* Help() const;
   frmMaze* MineMap() const;
+  // The screen a box about the game is shown over: play, else start-up.
+  QWidget* Front() const;
 
  signals:
   // Emitted, after the event loop has run once, when no screen is left.

@@ -112,53 +112,44 @@ std::string TooLarge(const std::filesystem::path& fileName, long maxBytes, std::
 // file, or its bytes are no game file (too many of them included).
 enum class ReadFault { None, CannotRead, Content };
 
+// Keeps the reason, as Fail does, and says what kind of fault it was.
+ReadFault Fault(ReadFault kind, std::string reason) {
+  Fail(std::move(reason));
+  return kind;
+}
+
 // The file is opened without waiting and looked at before it is read, so
 // neither a FIFO nor a device nor a huge file holds the game up.
 ReadFault ReadBytes(const std::filesystem::path& fileName, long maxBytes, std::string_view what, std::string& text) {
   const int fd = g_ops.openToRead(fileName.c_str());
-  if (fd < 0) {
-    Fail(ErrnoText("cannot open", fileName));
-    return ReadFault::CannotRead;
-  }
+  if (fd < 0) return Fault(ReadFault::CannotRead, ErrnoText("cannot open", fileName));
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
   struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    Fail(ErrnoText("cannot read", fileName));
-    return ReadFault::CannotRead;
-  }
+  if (::fstat(fd, &info) != 0) return Fault(ReadFault::CannotRead, ErrnoText("cannot read", fileName));
   if (S_ISDIR(info.st_mode)) {
     errno = EISDIR;
-    Fail(ErrnoText("cannot read", fileName));
-    return ReadFault::CannotRead;
+    return Fault(ReadFault::CannotRead, ErrnoText("cannot read", fileName));
   }
-  if (!S_ISREG(info.st_mode)) {
-    Fail("cannot read " + fileName.string() + ": not a regular file");
-    return ReadFault::CannotRead;
-  }
-  if (info.st_size > maxBytes) {
-    Fail(TooLarge(fileName, maxBytes, what));
-    return ReadFault::Content;
-  }
+  if (!S_ISREG(info.st_mode))
+    return Fault(ReadFault::CannotRead, "cannot read " + fileName.string() + ": not a regular file");
+  if (info.st_size > maxBytes) return Fault(ReadFault::Content, TooLarge(fileName, maxBytes, what));
   // One byte more than the size tells whether the file grew meanwhile.
   text.resize(static_cast<size_t>(info.st_size) + 1);
   size_t done = 0;
   for (;;) {
     if (done == text.size()) {
-      if (text.size() > static_cast<size_t>(maxBytes)) {
-        Fail(TooLarge(fileName, maxBytes, what));
-        return ReadFault::Content;
-      }
+      if (text.size() > static_cast<size_t>(maxBytes))
+        return Fault(ReadFault::Content, TooLarge(fileName, maxBytes, what));
       text.resize(std::min(text.size() * 2, static_cast<size_t>(maxBytes) + 1));
     }
     const long n = g_ops.read(fd, text.data() + done, text.size() - done);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      Fail(ErrnoText("cannot read", fileName));
-      return ReadFault::CannotRead;
+      return Fault(ReadFault::CannotRead, ErrnoText("cannot read", fileName));
     }
     done += static_cast<size_t>(n);
   }
@@ -438,10 +429,7 @@ ReadFault ReadGame(const std::filesystem::path& fileName) {
   static Group groups[4];
   LineReader reader(text);
   for (Group& g : groups)
-    if (!reader.ReadGroup(g)) {
-      Fail(fileName.string() + ": " + g_lastError);
-      return ReadFault::Content;
-    }
+    if (!reader.ReadGroup(g)) return Fault(ReadFault::Content, fileName.string() + ": " + g_lastError);
   Commit(groups[0], CurLoc, Counters, LocState, Objects);
   Commit(groups[1], SafeLoc, SafeCounters, SafeLocState, SafeObjects);
   Commit(groups[2], LastLoc, LastCounters, LastLocState, LastObjects);
