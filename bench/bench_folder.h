@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "world/game_folder.h"
+
 namespace qvbench {
 
 namespace fs = std::filesystem;
@@ -41,7 +43,8 @@ inline void TakeFolder(int& argc, char** argv) {
   fs::create_directories(Folder());
 }
 
-// A base folder with Data/, Saves/ and Images/, current while it lives.
+// A base folder with Data/, Saves/ and Images/, current and held as the
+// game folder while it lives.
 struct BaseFolder {
   fs::path path;
   BaseFolder() {
@@ -50,8 +53,12 @@ struct BaseFolder {
     path = tmpl;
     for (const char* sub : {"Data", "Saves", "Images"}) fs::create_directories(path / sub);
     fs::current_path(path);
+    // Opened as the game opens its folder, so its writes go as the game's.
+    std::string reason;
+    if (qv::OpenGameFolder(reason) != qv::FolderOpened::Held) std::abort();
   }
   ~BaseFolder() {
+    qv::CloseGameFolder();
     std::error_code ec;
     fs::current_path(Folder(), ec);
     fs::remove_all(path, ec);

@@ -17,7 +17,7 @@
 #include "play/frmplay.h"
 #include "play/screens.h"
 #include "widgets/widgets.h"
-#include "world/gamefile.h"
+#include "world/game_folder.h"
 #include "world/screen.h"
 #include "world/state.h"
 

@@ -9,6 +9,8 @@
 
 #include "bench/bench_folder.h"
 #include "tools/scenario/runner.h"
+#include "world/autosave.h"
+#include "world/file_steps.h"
 #include "world/gamefile.h"
 #include "world/state.h"
 #include "world/writer_thread.h"
@@ -20,15 +22,17 @@ using qvbench::BaseFolder;
 const std::filesystem::path kWalkthrough = QV_WALKTHROUGH;
 
 int g_renames = 0;
-int CountingRename(const char* from, const char* to) {
+int (*g_renameat)(int, const char*, int, const char*) = nullptr;
+int CountingRename(int fromDir, const char* from, int toDir, const char* to) {
   ++g_renames;
-  return qv::SystemFileOps().rename(from, to);
+  return g_renameat(fromDir, from, toDir, to);
 }
 
-void PlayThrough(benchmark::State& state, const BaseFolder& base) {
+void PlayThrough(benchmark::State& state) {
   std::ostream nowhere(nullptr);
   int passed = 0, failed = 0;
-  if (!qvs::RunScript(kWalkthrough, base.path, nowhere, passed, failed) || failed != 0)
+  std::string folderLost;
+  if (!qvs::RunScript(kWalkthrough, nowhere, passed, failed, folderLost) || failed != 0)
     state.SkipWithError("the walkthrough does not play through");
 }
 
@@ -37,11 +41,12 @@ int ReplacesPerSession() {
   static const int count = [] {
     BaseFolder base;
     g_renames = 0;
-    qv::GameFileOps().rename = CountingRename;
+    g_renameat = qv::Sys().renameat;
+    const qv::SysCallOverride counting(&qv::SysCalls::renameat, CountingRename);
     std::ostream nowhere(nullptr);
     int passed = 0, failed = 0;
-    qvs::RunScript(kWalkthrough, base.path, nowhere, passed, failed);
-    qv::GameFileOps() = qv::SystemFileOps();
+    std::string folderLost;
+    qvs::RunScript(kWalkthrough, nowhere, passed, failed, folderLost);
     return g_renames;
   }();
   return count;
@@ -61,7 +66,7 @@ void BM_PlaySessionAgainstBareReplaces(benchmark::State& state) {
   Clock::duration session{}, bare{};
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    PlayThrough(state, base);
+    PlayThrough(state);
     const Clock::time_point played = Clock::now();
     for (int i = 0; i < replaces; ++i) benchmark::DoNotOptimize(qvbench::BareDurableReplace(file, text));
     const Clock::time_point replaced = Clock::now();
@@ -82,7 +87,7 @@ void BM_PlaySessionWithWriterThread(benchmark::State& state) {
   qv::WriterThread writer(nullptr);
   qv::SetAutoSaveWriter(&writer);
   for (auto _ : state) {
-    PlayThrough(state, base);
+    PlayThrough(state);
     qv::DrainAutoSave();
   }
   qv::SetAutoSaveWriter(nullptr);

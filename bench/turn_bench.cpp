@@ -4,7 +4,7 @@
 
 #include "bench/bench_folder.h"
 #include "rules/turn.h"
-#include "world/gamefile.h"
+#include "world/autosave.h"
 #include "world/state.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "rules/turn.h"
-#include "world/gamefile.h"
+#include "world/file_steps.h"
 #include "world/state.h"
 
 namespace qv {
@@ -154,8 +154,8 @@ void frmMaze::LoadPictures() {
     const std::filesystem::path path = ImagePath / name;
     holder = QPixmap();
     std::string bytes;
-    if (!ReadRegularFile(path, kMaxPictureBytes, "a picture", bytes)) {
-      missing_.push_back({path, LastFileError()});
+    if (const FileResult read = ReadRegularFile(path, kMaxPictureBytes, "a picture", bytes); !read) {
+      missing_.push_back({path, read.reason()});
     } else if (!WholeBitmap(bytes) ||
                !holder.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), uint(bytes.size()), "BMP")) {
       holder = QPixmap();

@@ -79,11 +79,13 @@ fs::path RunFileDialog(QWidget* parent, GameFileDialog::Mode mode, const fs::pat
 }  // namespace
 
 QMessageBox::StandardButton Dialogs::Ask(QWidget* parent, const QString& title, const QString& text,
-                                         QMessageBox::StandardButtons buttons, Icon icon) {
+                                         QMessageBox::StandardButtons buttons, Icon icon,
+                                         QMessageBox::StandardButton defaultButton) {
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QMessageBox box(BoxIcon(icon), title, shown, buttons, parent);
   box.setTextFormat(Qt::PlainText);
+  if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -256,7 +258,8 @@ void GameFileDialog::accept() {
     if (fs::exists(fs::symlink_status(path, ec)) &&
         CurrentDialogs().Ask(this, windowTitle(),
                              ShownPath(path.filename()) + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
-                             QMessageBox::Yes | QMessageBox::No, Dialogs::Icon::Warning) != QMessageBox::Yes)
+                             QMessageBox::Yes | QMessageBox::No, Dialogs::Icon::Warning,
+                             QMessageBox::No) != QMessageBox::Yes)
       return;
   } else if (!fs::is_regular_file(path, ec)) {
     Refuse(ShownPath(path) + QStringLiteral("\r\nThere is no saved game of this name. Choose one from the list."));

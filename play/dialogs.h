@@ -23,8 +23,10 @@ class Dialogs {
 
   // A modal message box; returns the button pressed (Escape or closing the
   // box counts as its escape button). The text breaks lines with CR LF.
+  // Return presses defaultButton; with none, the toolkit's own choice.
   virtual QMessageBox::StandardButton Ask(QWidget* parent, const QString& title, const QString& text,
-                                          QMessageBox::StandardButtons buttons, Icon icon);
+                                          QMessageBox::StandardButtons buttons, Icon icon,
+                                          QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
   // The game file the player picks for saving or loading in folder; an
   // empty path when the dialog is cancelled.

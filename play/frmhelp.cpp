@@ -1,6 +1,7 @@
 #include "play/frmhelp.h"
 
 #include "play/screens.h"
+#include "world/game_folder.h"
 
 namespace qv {
 

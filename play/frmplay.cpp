@@ -13,7 +13,8 @@
 #include "play/game_menus.h"
 #include "play/screens.h"
 #include "rules/turn.h"
-#include "world/gamefile.h"
+#include "world/autosave.h"
+#include "world/game_folder.h"
 #include "world/restore.h"
 #include "world/state.h"
 
@@ -42,7 +43,7 @@ int RowOf(const std::vector<int16_t>& numbers, int16_t object) {
 struct GameFileMenu {
   const char* title;
   std::filesystem::path (Dialogs::*pick)(QWidget*, const std::filesystem::path&);
-  bool (*use)(const std::filesystem::path&);
+  FileResult (*use)(const std::filesystem::path&);
   const char* failed;
   const char* outcome;  // a failure changes nothing
 };
@@ -53,13 +54,19 @@ const GameFileMenu kLoadMenu{"LOAD", &Dialogs::OpenFileName, &LoadGame, "The gam
                              "The game in play goes on unchanged."};
 
 // The player picks a game file in Saves/. A cancel ends without a word; a
-// failure is told, with the reason the game file gave.
+// failure is told, with its reason: a Saves/ that is gone, or the file's.
 void UseGameFile(QWidget* parent, const GameFileMenu& menu) {
-  const std::filesystem::path name = (CurrentDialogs().*menu.pick)(parent, SaveFolder());
-  if (name.empty() || menu.use(name)) return;
+  std::filesystem::path folder;
+  FileResult result = SaveFolder(folder);
+  if (result) {
+    const std::filesystem::path name = (CurrentDialogs().*menu.pick)(parent, folder);
+    if (name.empty()) return;
+    result = menu.use(name);
+    if (result) return;
+  }
   CurrentDialogs().Ask(parent, QString::fromLatin1(menu.title),
                        QString::fromLatin1(menu.failed) + QStringLiteral("\r\n\r\n") +
-                           ShownReason(LastFileError()) + QStringLiteral("\r\n\r\n") +
+                           ShownReason(result.reason()) + QStringLiteral("\r\n\r\n") +
                            QString::fromLatin1(menu.outcome),
                        QMessageBox::Ok, Dialogs::Icon::Warning);
 }
@@ -265,7 +272,7 @@ void frmPLAY::lstItems_Click(int16_t row) {
 
 void frmPLAY::mnuQuit_Click() {
   // The warning of a game not saved takes the place of the usual question.
-  const bool leave = AutoSaveFailed()
+  const bool leave = GameUnsaved()
                          ? UnsavedGameLeft(this, QStringLiteral("QUIT"), kSaveElsewhere)
                          : CurrentDialogs().Ask(this, QStringLiteral("QUIT"),
                                                 QStringLiteral("Quit playing and return to Windows?"),

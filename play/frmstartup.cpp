@@ -5,7 +5,7 @@
 #include "play/dialogs.h"
 #include "play/game_menus.h"
 #include "play/screens.h"
-#include "world/gamefile.h"
+#include "world/game_folder.h"
 #include "world/state.h"
 
 namespace qv {

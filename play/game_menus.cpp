@@ -1,6 +1,8 @@
 #include "play/game_menus.h"
 
 #include "rules/turn.h"
+#include "world/autosave.h"
+#include "world/game_folder.h"
 #include "world/gamefile.h"
 #include "world/restore.h"
 #include "world/screen.h"
@@ -11,35 +13,39 @@ namespace qv {
 void NewGame() {
   Main();
   MakeAppPathCurrent();
-  AutoSave();
+  (void)AutoSave();  // a failure is told as any autosave's
 }
 
 void ContinueGame() {
   // Without an automatic save the game in memory goes on.
-  LoadAutoSave();
+  (void)LoadAutoSave();
   MakeAppPathCurrent();
 }
 
-const std::filesystem::path& SaveFolder() {
-  SavePath = AppPath / "Saves";
-  return SavePath;
+FileResult SaveFolder(std::filesystem::path& folder) {
+  FileResult found = SavesFolder(folder);
+  if (found) SavePath = folder;
+  return found;
 }
 
-bool SaveGame(const std::filesystem::path& fileName) {
-  if (!WriteGameFile(fileName)) return false;
+FileResult SaveGame(const std::filesystem::path& fileName) {
+  FileResult written = WriteGameFile(fileName);
+  if (!written) return written;
+  NoteGameSaved();
   MakeAppPathCurrent();
-  return true;
+  return written;
 }
 
-bool LoadGame(const std::filesystem::path& fileName) {
-  if (!ReadGameFile(fileName)) return false;
+FileResult LoadGame(const std::filesystem::path& fileName) {
+  FileResult read = ReadGameFile(fileName);
+  if (!read) return read;
   SetLocationEntry();
   MakeAppPathCurrent();
   ClearMessages();
   ClearSelections();
   NotifyRefreshDisplay();
-  AutoSave();
-  return true;
+  (void)AutoSave();  // a failure is told as any autosave's
+  return read;
 }
 
 }  // namespace qv

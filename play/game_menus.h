@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "world/file_steps.h"
+
 namespace qv {
 
 // A new game after the player said yes: every table built anew, the base
@@ -15,18 +17,19 @@ void NewGame();
 // memory; the base folder is current again.
 void ContinueGame();
 
-// Where the Save and Load dialogs open: SavePath, set to Saves/ below the
-// base folder.
-const std::filesystem::path& SaveFolder();
+// Where the Save and Load dialogs open: Saves/ of the folder the game holds,
+// kept as SavePath; fails when that folder is gone.
+FileResult SaveFolder(std::filesystem::path& folder);
 
-// Writes the game to fileName and makes AppPath current again. False on a
-// failed write (the old file is kept).
-bool SaveGame(const std::filesystem::path& fileName);
+// Writes the game to fileName and makes AppPath current again. On a failed
+// write the old file is kept. A game saved counts as kept: leaving no longer
+// warns of lost moves until an autosave fails again.
+FileResult SaveGame(const std::filesystem::path& fileName);
 
 // Reads fileName into play: the entry point takes the loaded state, the
 // outcome and selections are cleared, the play screen is redrawn and the
 // game is saved automatically. A file that is not a complete game file
-// changes nothing and returns false.
-bool LoadGame(const std::filesystem::path& fileName);
+// changes nothing and fails.
+FileResult LoadGame(const std::filesystem::path& fileName);
 
 }  // namespace qv

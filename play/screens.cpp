@@ -10,7 +10,8 @@
 #include "play/frmhelp.h"
 #include "play/frmplay.h"
 #include "play/frmstartup.h"
-#include "world/base_folder.h"
+#include "world/autosave.h"
+#include "world/game_folder.h"
 #include "world/state.h"
 
 namespace qv {
@@ -27,7 +28,7 @@ void Warn(QWidget* parent, const QString& title, const std::string& reason, cons
 }  // namespace
 
 bool UnsavedGameLeft(QWidget* parent, const QString& title, const QString& howToKeep) {
-  if (!AutoSaveFailed()) return true;
+  if (!GameUnsaved()) return true;
   return CurrentDialogs().Ask(parent, title,
                               QStringLiteral("The game could not be saved automatically:\r\n\r\n") +
                                   ShownReason(AutoSaveFailure()) +
@@ -37,19 +38,20 @@ bool UnsavedGameLeft(QWidget* parent, const QString& title, const QString& howTo
                                   howToKeep +
                                   QStringLiteral(" in a folder where it can be written.\r\n\r\nLeave the "
                                                  "game all the same?"),
-                              QMessageBox::Yes | QMessageBox::No, Dialogs::Icon::Warning) == QMessageBox::Yes;
+                              QMessageBox::Yes | QMessageBox::No, Dialogs::Icon::Warning,
+                              QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool StartGame() {
-  std::filesystem::path folder;
   std::string reason;
-  FolderLock lock = FolderLock::Failed;
-  if (CurrentFolder(folder, reason)) lock = LockBaseFolder(folder, reason);
-  if (lock == FolderLock::Held) {
+  const FolderOpened opened = OpenGameFolder(reason);
+  if (opened == FolderOpened::Held) {
     Main();
     return true;
   }
-  if (lock == FolderLock::InUse)
+  std::filesystem::path folder;
+  (void)CurrentFolder(folder);  // in use: the folder is there to name
+  if (opened == FolderOpened::InUse)
     Warn(nullptr, QStringLiteral("ALREADY RUNNING"), reason,
          QStringLiteral("The game is already running in the folder\r\n") + ShownPath(folder) +
              QStringLiteral("\r\n\r\nOnly one game can play in a folder at a time, so this one ends and leaves "

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "world/gamefile.h"
 #include "world/screen.h"
 #include "world/writer_thread.h"
 
@@ -27,8 +26,9 @@ class frmMaze;
 // the result is false: the program ends.
 bool StartGame();
 
-// Every way out of the game asks this first. While the newest autosave has
-// failed, the moves since the last game written would be lost: the player
+// Every way out of the game asks this first, once the waiting autosave has
+// ended. While the newest autosave has failed and the game has not been
+// saved since, the moves since the last game written would be lost: the player
 // is told why and may stay to save them; true means leave. When the autosave
 // works it asks nothing and returns true.
 bool UnsavedGameLeft(QWidget* parent, const QString& title, const QString& howToKeep);

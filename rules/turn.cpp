@@ -2,7 +2,7 @@
 
 #include "rules/handlers.h"
 #include "rules/updates.h"
-#include "world/gamefile.h"
+#include "world/autosave.h"
 #include "world/restore.h"
 #include "world/screen.h"
 #include "world/state.h"
@@ -107,7 +107,7 @@ Notice PlayTurn() {
     SetLocationEntry();
     UpdateSafePosition();
   }
-  AutoSave();
+  (void)AutoSave();  // a failure is told as any autosave's
   return Notice::kRedraw;
 }
 

@@ -20,7 +20,8 @@ mkdir -p scale/Saves && "$runner" --make-save scale.diff scale/Saves/scale.sav |
 printf 'new\nload scale.sav\nact "Let the Dwarf play first"\n' >no-dice.qvs
 printf 'new\nload scale.sav\ndice 3\nact "Let the Dwarf play first"\nact "Place a Red weight on the scale"\nexpect loc 6\n' \
   >dice-run-out.qvs
-mkdir -p in-use/Data gone-1 gone-2
+mkdir -p in-use/Data gone-1 gone-2 lock-fifo/Data
+mkfifo lock-fifo/Data/game.lock
 
 faults=0
 # expect NAME STATUS PATTERNS COMMAND...: the command ends with STATUS and
@@ -51,7 +52,7 @@ expect SaveIntoAMissingFolder 1 '^line 2: expected nodir/x\.sav saved, got .*nod
 expect AutosaveBlockedByAFolder 1 '^line 2: expected the game file written, got .*autosave\.dat' \
   "$runner" --base autosave-folder heading.qvs
 expect SavesIsAFile 1 '^qv-scenario: cannot make the folder .*/Saves: ' "$runner" --base saves-file heading.qvs
-expect BaseIsAFile 1 '^qv-scenario: cannot make the folder .*/base-file/' "$runner" --base base-file heading.qvs
+expect BaseIsAFile 1 '^qv-scenario: cannot make the folder .*/base-file: Not a directory$' "$runner" --base base-file heading.qvs
 expect NoTemporaryFolder 1 '^qv-scenario: .*temporary folder' env TMPDIR="$work/none" "$runner" heading.qvs
 expect DumpWithoutTemporaryFolder 1 '^qv-scenario: .*temporary folder' env TMPDIR="$work/none" "$runner" --dump
 # A draw with no colour left stops the script at its line, before the
@@ -74,6 +75,9 @@ expect FolderInUse 1 "^qv-scenario: the folder $work/in-use is in use by another
   echo "FolderInUse: the folder was written"
   faults=$((faults + 1))
 }
+# A lock file that is no file is refused at once, never waited on.
+expect LockIsAFifo 1 "^qv-scenario: cannot use the lock file $work/lock-fifo/Data/game.lock: not a regular file\$" \
+  timeout 10 "$runner" --base lock-fifo heading.qvs
 # Run from a current folder that has been removed.
 expect NoCurrentFolderForAScript 1 '^qv-scenario: cannot find the current folder: No such file or directory$' \
   sh -c 'cd gone-1 && rmdir ../gone-1 && exec "$0" heading.qvs' "$runner"

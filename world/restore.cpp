@@ -1,6 +1,6 @@
 #include "world/restore.h"
 
-#include "world/gamefile.h"
+#include "world/autosave.h"
 #include "world/screen.h"
 #include "world/state.h"
 
@@ -41,19 +41,17 @@ void SetLastLocation() {
 }
 
 void RestoreSafePosition() {
-  DrainAutoSave();
   CopyPoint(SafeLoc, SafeCounters, SafeLocState, SafeObjects, CurLoc, Counters, LocState, Objects);
   CopyPoint(CurLoc, Counters, LocState, Objects, LastLoc, LastCounters, LastLocState, LastObjects);
   SetLocationEntry();
-  AutoSave();
+  (void)AutoSave();  // a failure is told as any autosave's
   NotifyRefreshDisplay();
 }
 
 void RestoreLastLocation() {
-  DrainAutoSave();
   CopyPoint(LastLoc, LastCounters, LastLocState, LastObjects, CurLoc, Counters, LocState, Objects);
   SetLocationEntry();
-  AutoSave();
+  (void)AutoSave();  // a failure is told as any autosave's
   NotifyRefreshDisplay();
 }
 

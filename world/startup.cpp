@@ -2,10 +2,9 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <system_error>
 
-#include "world/base_folder.h"
-#include "world/gamefile.h"
+#include "world/autosave.h"
+#include "world/game_folder.h"
 #include "world/restore.h"
 #include "world/screen.h"
 #include "world/state.h"
@@ -51,15 +50,6 @@ constexpr std::string_view kCounterMessages[] = {
 // clang-format on
 static_assert(std::size(kCounterMessages) == kMaxCounter + 1);
 
-// The Save and Load dialogs open in Saves/; without it they would open
-// elsewhere. Only below a base folder that is there.
-void MakeSaveFolder() {
-  const std::filesystem::path saves = AppPath / "Saves";
-  std::error_code ec;
-  std::filesystem::create_directory(saves, ec);
-  if (ec) NotifyFileWriteFailed("cannot make the folder " + saves.string() + ": " + ec.message());
-}
-
 }  // namespace
 
 void InitCounterMessages() {
@@ -67,10 +57,11 @@ void InitCounterMessages() {
 }
 
 void InitData() {
-  // A folder removed under a running game: the game goes on where it was,
-  // and the writes that then fail are told as any other.
-  std::string reason;
-  if (!CurrentFolder(AppPath, reason)) NotifyBaseFolderLost(reason);
+  // The folder the game holds, where it is now. One removed under a running
+  // game: the game goes on in memory, and the writes that then fail are
+  // told as any other.
+  if (FileResult found = GameFolderPath(AppPath); !found) NotifyBaseFolderLost(found.reason());
+  DataPath = AppPath / "Data";
   TitleText = "QUORVANTIS";
   GameTitle = TitleText;
   VersionText = "1.0";
@@ -93,18 +84,13 @@ void InitData() {
 
 void Main() {
   InitData();
-  // Only at program start: later a write of this run may be under way.
-  static bool swept = false;
-  if (!swept) {
-    swept = true;
-    SweepTemporaryFiles();
-  }
   SetSafePosition();
   SetLocationEntry();
   SetLastLocation();
   // A failed start file is reported by SaveStartFile; start-up goes on.
-  SaveStartFile();
-  MakeSaveFolder();
+  (void)SaveStartFile();
+  // The Save and Load dialogs open in Saves/.
+  if (FileResult made = MakeSavesFolder(); !made) NotifyFileWriteFailed(made.reason());
   NotifyShowStartUp();
 }
 

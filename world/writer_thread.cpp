@@ -1,5 +1,7 @@
 #include "world/writer_thread.h"
 
+#include "world/autosave.h"
+
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -7,14 +9,14 @@
 
 namespace qv {
 
+namespace {
+thread_local bool t_onWriterThread = false;
+}  // namespace
+
 struct WriterThread::Shared {
   struct Job {
-    std::filesystem::path file;
+    std::string name;
     std::string bytes;
-  };
-  struct Result {
-    bool ok;
-    std::string reason;
   };
 
   Post post;
@@ -26,17 +28,17 @@ struct WriterThread::Shared {
   bool writing = false;
   bool stop = false;
   bool handBackPosted = false;
-  std::vector<Result> finished;
+  std::vector<FileResult> finished;
 
   // On the screens' thread: tells every write that has ended, in order.
   void HandBack() {
-    std::vector<Result> done;
+    std::vector<FileResult> done;
     {
       std::lock_guard lock(mutex);
       done.swap(finished);
       handBackPosted = false;
     }
-    for (const Result& r : done) AutoSaveFinished(r.ok, r.reason);
+    for (const FileResult& r : done) AutoSaveFinished(r);
   }
 };
 
@@ -56,21 +58,17 @@ WriterThread::~WriterThread() {
   thread_.join();
 }
 
-bool WriterThread::DurableReplace(const std::filesystem::path& file, std::string_view bytes, std::string& reason) {
-  const bool ok = ReplaceFile(file, bytes);
-  if (!ok) reason = LastFileError();
-  return ok;
-}
-
-void WriterThread::Submit(std::filesystem::path file, std::string bytes) {
+void WriterThread::Submit(std::string name, std::string bytes) {
   {
     std::lock_guard lock(shared_->mutex);
-    shared_->waiting = Shared::Job{std::move(file), std::move(bytes)};
+    shared_->waiting = Shared::Job{std::move(name), std::move(bytes)};
   }
   shared_->work.notify_one();
 }
 
 void WriterThread::Drain() {
+  // The writer's own steps drain too; a writer never waits for a writer.
+  if (t_onWriterThread) return;
   {
     std::unique_lock lock(shared_->mutex);
     shared_->idle.wait(lock, [this] { return !shared_->waiting && !shared_->writing; });
@@ -79,6 +77,7 @@ void WriterThread::Drain() {
 }
 
 void WriterThread::Run(std::shared_ptr<Shared> shared) {
+  t_onWriterThread = true;
   Shared& s = *shared;
   const std::weak_ptr<Shared> weak = shared;
   std::unique_lock lock(s.mutex);
@@ -91,8 +90,7 @@ void WriterThread::Run(std::shared_ptr<Shared> shared) {
     s.writing = true;
     lock.unlock();
 
-    Shared::Result result{false, {}};
-    result.ok = s.replace(job.file, job.bytes, result.reason);
+    FileResult result = s.replace(job.name, job.bytes);
 
     lock.lock();
     s.writing = false;

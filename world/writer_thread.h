@@ -2,35 +2,32 @@
 // each turn, and it replaces the file durably while the screen redraws.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 
-#include "world/gamefile.h"
+#include "world/file_steps.h"
+#include "world/game_folder.h"
 
 namespace qv {
 
 class WriterThread final : public AutoSaveWriter {
  public:
-  // Replaces file with bytes; on failure says why in reason.
-  using Replace = std::function<bool(const std::filesystem::path& file, std::string_view bytes, std::string& reason)>;
+  // Replaces the file of Data/ with bytes.
+  using Replace = std::function<FileResult(const std::string& name, std::string_view bytes)>;
   // Runs work later on the screens' thread; may be called from any thread.
   using Post = std::function<void(std::function<void()> work)>;
 
-  explicit WriterThread(Post post, Replace replace = DurableReplace);
+  explicit WriterThread(Post post, Replace replace = WriteDataFile);
   // Writes what is still waiting, then ends the thread.
   ~WriterThread() override;
   WriterThread(const WriterThread&) = delete;
   WriterThread& operator=(const WriterThread&) = delete;
 
-  void Submit(std::filesystem::path file, std::string bytes) override;
+  void Submit(std::string name, std::string bytes) override;
   void Drain() override;
-
-  // ReplaceFile, with the reason taken on the thread that failed.
-  static bool DurableReplace(const std::filesystem::path& file, std::string_view bytes, std::string& reason);
 
  private:
   struct Shared;

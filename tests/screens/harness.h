@@ -26,6 +26,8 @@
 #include "play/screens.h"
 #include "rules/turn.h"
 #include "widgets/widgets.h"
+#include "tests/common/temp_game.h"
+#include "world/autosave.h"
 #include "world/gamefile.h"
 #include "world/screen.h"
 #include "world/state.h"
@@ -34,29 +36,13 @@ namespace qvtest {
 
 namespace fs = std::filesystem;
 
-// The screens write the autosave on a thread of its own: a file is looked
-// at once the waiting autosave, if any, has been written.
-inline std::string ReadFile(const fs::path& p) {
-  qv::DrainAutoSave();
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-inline bool Exists(const fs::path& p) {
-  qv::DrainAutoSave();
-  return fs::exists(p);
-}
-
-inline void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-
 // One message box as the screens asked for it.
 struct Asked {
   QString title;
   QString text;
   QMessageBox::StandardButtons buttons;
   qv::Dialogs::Icon icon;
+  QMessageBox::StandardButton defaultButton;
 };
 
 // Answers from queues; a box with no answer queued gets its escape button,
@@ -65,8 +51,9 @@ struct Asked {
 class FakeDialogs : public qv::Dialogs {
  public:
   QMessageBox::StandardButton Ask(QWidget*, const QString& title, const QString& text,
-                                  QMessageBox::StandardButtons buttons, Icon icon) override {
-    asked.push_back({title, text, buttons, icon});
+                                  QMessageBox::StandardButtons buttons, Icon icon,
+                                  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override {
+    asked.push_back({title, text, buttons, icon, defaultButton});
     if (!answers.empty()) {
       auto answer = answers.front();
       answers.pop_front();
@@ -115,16 +102,13 @@ inline void Flush() {
 class Game {
  public:
   void SetUp() {
-    std::string tmpl = (fs::temp_directory_path() / "qv-screens-XXXXXX").string();
-    QVERIFY(mkdtemp(tmpl.data()) != nullptr);
-    base = tmpl;
-    fs::create_directories(base / "Saves");
-    fs::current_path(base);
+    std::string reason;
+    QVERIFY2(folder.Open("qv-screens", reason), reason.c_str());
+    base = folder.path;
     dialogs = std::make_unique<FakeDialogs>();
     qv::SetDialogs(dialogs.get());
     screens = std::make_unique<qv::Screens>();
     qv::SetScreenLayer(screens.get());
-    qv::NoteAutoSaveResult(true);  // as in a fresh run
     qv::Main();
     Flush();
   }
@@ -133,16 +117,13 @@ class Game {
     if (screens) screens->CloseAll();
     Flush();
     qv::SetScreenLayer(nullptr);
-    qv::GameFileOps() = qv::SystemFileOps();
     screens.reset();
     qv::SetDialogs(nullptr);
     dialogs.reset();
     qv::ClearSelections();
     qv::ClearMessages();
     qv::CommandCode = 0;
-    fs::current_path(fs::temp_directory_path());
-    std::error_code ec;
-    fs::remove_all(base, ec);
+    folder.Remove();
   }
 
   qv::frmPLAY* Play() const { return screens->Play(); }
@@ -155,6 +136,7 @@ class Game {
     return Play();
   }
 
+  TempBase folder;
   fs::path base;
   std::unique_ptr<FakeDialogs> dialogs;
   std::unique_ptr<qv::Screens> screens;
@@ -190,15 +172,6 @@ inline void UsePrivateHome() {
   HomeFolder() = tmpl;
   setenv("HOME", tmpl.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (HomeFolder() / ".config").c_str(), 1);
-}
-
-// Every path below folder, to see what a step adds.
-inline std::set<fs::path> Tree(const fs::path& folder) {
-  std::set<fs::path> paths;
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    paths.insert(it->path());
-  return paths;
 }
 
 template <class T = QWidget>

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
+#include <chrono>
+#include <thread>
 
 #include <xcb/xproto.h>
 
@@ -104,6 +106,7 @@ class MenuTest : public QObject {
   void quit();
   void leavingWhileTheAutosaveFails_data();
   void leavingWhileTheAutosaveFails();
+  void leavingAfterTheGameWasSaved();
   void startUpScreenThenContinue();
   void continueAfterAFailedAutosave();
   void helpOpensOnce();
@@ -168,9 +171,11 @@ void MenuTest::saveThenLoad() {
 }
 
 namespace {
-long NoSpace(int, const void*, unsigned long) {
-  errno = ENOSPC;
-  return -1;
+ssize_t NoSpace(int, const void*, size_t) { return errno = ENOSPC, -1; }
+// The last move's autosave fails only after the player has chosen to leave.
+ssize_t SlowNoSpace(int, const void*, size_t) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  return errno = ENOSPC, -1;
 }
 }  // namespace
 
@@ -194,7 +199,8 @@ void MenuTest::saveCancelledOrFailed() {
   QPointer<qv::frmPLAY> play = game_.OpenPlay();
   const std::string before = qv::GameFileText();
   if (!answer.isEmpty()) game_.dialogs->files = {game_.base / answer.toStdString()};
-  if (diskFull) qv::GameFileOps().write = NoSpace;
+  std::unique_ptr<qv::SysCallOverride> full;
+  if (diskFull) full = std::make_unique<qv::SysCallOverride>(&qv::SysCalls::write, NoSpace);
   Trigger(play, "mnuSave");
   QVERIFY(play.isNull());
   QVERIFY(game_.Play() && game_.Play()->isVisible());
@@ -229,7 +235,7 @@ void MenuTest::loadThatChangesNothing() {
   QFETCH(QString, content);
   QFETCH(QString, reason);
   SetUpGameInProgress();
-  qv::AutoSave();
+  (void)qv::AutoSave();
   qv::LocState[13] = 2;  // the game moved on since the last save
   QPointer<qv::frmPLAY> play = game_.OpenPlay();
   const std::string before = qv::GameFileText();
@@ -383,6 +389,7 @@ void MenuTest::gameFileDialogNames() {
     QCOMPARE(question.title, QStringLiteral("SAVE"));
     QCOMPARE(question.text, QStringLiteral("old.sav already exists.\r\nDo you want to replace it?"));
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.defaultButton, QMessageBox::No);  // Return keeps the file
   }
 }
 
@@ -486,6 +493,8 @@ void MenuTest::saveAndLoadThroughTheDialog() {
   const fs::path saves = base / "Saves";
   fs::create_directories(saves);
   fs::current_path(base);
+  std::string reason;
+  QVERIFY2(qv::OpenGameFolder(reason) == qv::FolderOpened::Held, reason.c_str());
   qv::Main();
   SetUpGameInProgress();
   qv::frmPLAY* play = game_.OpenPlay();
@@ -627,6 +636,7 @@ void MenuTest::quit() {
   QCOMPARE(box.text, QStringLiteral("Quit playing and return to Windows?"));
   QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
   QCOMPARE(box.icon, qv::Dialogs::Icon::Question);
+  QCOMPARE(box.defaultButton, QMessageBox::NoButton);
   QCOMPARE(QString::fromStdString(qv::GameFileText()), QString::fromStdString(before));
   QVERIFY(!Exists(game_.base / "Data" / "autosave.dat"));  // nothing saved either way
   if (!yes) {
@@ -642,7 +652,9 @@ void MenuTest::quit() {
 }
 
 // While the newest autosave has failed every way out warns first, and No
-// stays; while it works, EXIT PROGRAM and the close buttons ask nothing.
+// (Return too) stays; while it works, EXIT PROGRAM and the close buttons
+// ask nothing. The last move's autosave fails while the player leaves: the
+// way out learns of it before it decides.
 void MenuTest::leavingWhileTheAutosaveFails_data() {
   QTest::addColumn<QString>("way");
   QTest::addColumn<bool>("failing");
@@ -663,13 +675,14 @@ void MenuTest::leavingWhileTheAutosaveFails() {
   const QPointer<QWidget> form =
       onStartUp ? static_cast<QWidget*>(game_.screens->StartUp()) : static_cast<QWidget*>(game_.OpenPlay());
   QVERIFY(form && form->isVisible());
-  if (failing) qv::GameFileOps().rename = [](const char*, const char*) { return errno = ENOSPC, -1; };
-  qv::AutoSave();
-  qv::DrainAutoSave();
-  QCOMPARE(qv::AutoSaveFailed(), failing);
-  game_.dialogs->asked.clear();  // the failure told as it happened
+  std::unique_ptr<qv::SysCallOverride> full;
+  if (failing) full = std::make_unique<qv::SysCallOverride>(&qv::SysCalls::write, SlowNoSpace);
+  game_.dialogs->asked.clear();
+  (void)qv::AutoSave();  // the last move's, still on the writer thread
   QSignalSpy ended(game_.screens.get(), &qv::Screens::allScreensClosed);
-  game_.dialogs->answers = {yes ? QMessageBox::Yes : QMessageBox::No};
+  // The failure is told as it is learnt, then the way out asks.
+  game_.dialogs->answers = {QMessageBox::Ok, yes ? QMessageBox::Yes : QMessageBox::No};
+  if (!failing) game_.dialogs->answers.pop_front();
 
   if (way.endsWith("close button")) {
     PlayerCloses(form);
@@ -680,14 +693,17 @@ void MenuTest::leavingWhileTheAutosaveFails() {
   }
   Flush();
 
+  full.reset();
   if (!failing) {
     QVERIFY(game_.dialogs->asked.empty());
     QTRY_COMPARE(ended.count(), 1);
     return;
   }
-  QCOMPARE(game_.dialogs->asked.size(), size_t{1});
-  const Asked& box = game_.dialogs->asked[0];
+  QCOMPARE(game_.dialogs->asked.size(), size_t{2});
+  QCOMPARE(game_.dialogs->asked[0].title, QStringLiteral("FILE ERROR"));
+  const Asked& box = game_.dialogs->asked[1];
   QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+  QCOMPARE(box.defaultButton, QMessageBox::No);
   QCOMPARE(box.icon, qv::Dialogs::Icon::Warning);
   QVERIFY2(box.text.contains(QString::fromStdString(qv::AutoSaveFailure())), qPrintable(box.text));
   QVERIFY2(box.text.contains(QStringLiteral("are not saved")), qPrintable(box.text));
@@ -704,11 +720,37 @@ void MenuTest::leavingWhileTheAutosaveFails() {
   }
 }
 
+// The player saved the game in play as the warning advises: leaving asks
+// the usual question again, until an autosave fails once more.
+void MenuTest::leavingAfterTheGameWasSaved() {
+  qv::frmPLAY* play = game_.OpenPlay();
+  auto full = std::make_unique<qv::SysCallOverride>(&qv::SysCalls::write, NoSpace);
+  (void)qv::AutoSave();
+  qv::DrainAutoSave();
+  full.reset();
+  game_.dialogs->files = {game_.base / "Saves" / "kept.sav"};
+  Trigger(play, "mnuSave");
+  QVERIFY(Exists(game_.base / "Saves" / "kept.sav"));
+  game_.dialogs->asked.clear();
+  Trigger(game_.Play(), "mnuQuit");  // answered No
+  QCOMPARE(game_.dialogs->asked.size(), size_t{1});
+  QCOMPARE(game_.dialogs->asked[0].text, QStringLiteral("Quit playing and return to Windows?"));
+
+  full = std::make_unique<qv::SysCallOverride>(&qv::SysCalls::write, NoSpace);
+  (void)qv::AutoSave();  // a later move, not saved
+  qv::DrainAutoSave();
+  full.reset();
+  Trigger(game_.Play(), "mnuQuit");
+  QCOMPARE(game_.dialogs->asked.size(), size_t{2});
+  QVERIFY2(game_.dialogs->asked[1].text.contains(QStringLiteral("are not saved")),
+           qPrintable(game_.dialogs->asked[1].text));
+}
+
 void MenuTest::startUpScreenThenContinue() {
   SetUpGameInProgress();
   qv::frmPLAY* play = game_.OpenPlay();
   game_.screens->ShowHelp();
-  qv::AutoSave();  // as the last turn left it
+  (void)qv::AutoSave();  // as the last turn left it
   const std::string saved = qv::GameFileText();
   fs::current_path(fs::temp_directory_path());
   QSignalSpy ended(game_.screens.get(), &qv::Screens::allScreensClosed);
@@ -732,14 +774,15 @@ void MenuTest::startUpScreenThenContinue() {
 void MenuTest::continueAfterAFailedAutosave() {
   SetUpGameInProgress();
   qv::frmPLAY* play = game_.OpenPlay();
-  qv::AutoSave();
+  (void)qv::AutoSave();
   const std::string stale = ReadFile(game_.base / "Data" / "autosave.dat");
   qv::Counters[0] = 18;  // played on while the disk was full
   qv::CurLoc = 14;
-  qv::GameFileOps().write = NoSpace;
-  qv::AutoSave();
-  qv::DrainAutoSave();  // the writer thread has met the full disk
-  qv::GameFileOps() = qv::SystemFileOps();
+  {
+    const qv::SysCallOverride full(&qv::SysCalls::write, NoSpace);
+    (void)qv::AutoSave();
+    qv::DrainAutoSave();  // the writer thread has met the full disk
+  }
   const std::string newer = qv::GameFileText();
   Trigger(play, "mnuStartUp");
   Click(Child(game_.screens->StartUp(), "cmdContinue"));

@@ -528,7 +528,7 @@ void MineMapTest::unreadablePicturesAreToldAndChangeNothing() {
   game_.OpenPlay();
   qv::ResetLevers();
   qv::CurLoc = 61;
-  qv::AutoSave();
+  (void)qv::AutoSave();
   const std::string before = qv::GameFileText();
   qv::NotifyOpenMineMap();
   Flush();
@@ -594,6 +594,8 @@ void MineMapTest::picturesReadInAFolderNamedInAnotherEncoding() {
   fs::create_directories(base / "Saves");
   fs::rename(game_.base / "Images", base / "Images");
   fs::current_path(base);
+  std::string reason;
+  QVERIFY2(qv::OpenGameFolder(reason) == qv::FolderOpened::Held, reason.c_str());
   qv::Main();
   qv::frmMaze* maze = OpenAt(61);
   QCOMPARE(qv::ImagePath, base / "Images");

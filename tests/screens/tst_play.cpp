@@ -474,21 +474,24 @@ void PlayTest::refreshLoadsTheScreenAfresh() {
   QCOMPARE(plays, 1);
 }
 
+namespace {
+ssize_t NoSpace(int, const void*, size_t) { return errno = ENOSPC, -1; }
+}  // namespace
+
 // Told when the autosave goes from working to failing: once however many
 // turns fail, and again when it fails after it had worked again.
 void PlayTest::failedWriteIsToldOncePerFailure() {
   Open();
-  // A file where the Data folder should be: no game file can be written.
-  fs::remove_all(game_.base / "Data");
-  WriteFile(game_.base / "Data", "in the way");
+  // The disk is full: no game file can be written.
+  auto full = std::make_unique<qv::SysCallOverride>(&qv::SysCalls::write, NoSpace);
   char errName[] = "/tmp/qv-stderr-XXXXXX";
   const int errFile = mkstemp(errName);
   QVERIFY(errFile >= 0);
   const int savedErr = dup(2);
   dup2(errFile, 2);
   // Both go to the writer thread; how they ended is told on this thread.
-  qv::AutoSave();
-  qv::AutoSave();
+  (void)qv::AutoSave();
+  (void)qv::AutoSave();
   qv::DrainAutoSave();
   std::cerr.flush();
   dup2(savedErr, 2);
@@ -502,27 +505,28 @@ void PlayTest::failedWriteIsToldOncePerFailure() {
   const Asked& box = game_.dialogs->asked[0];
   QCOMPARE(box.icon, qv::Dialogs::Icon::Warning);
   QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-  QVERIFY2(box.text.contains(QString::fromStdString(qv::LastFileError())), qPrintable(box.text));
-  const std::string line = "quorvantis: " + qv::LastFileError() + "\n";
+  QVERIFY2(box.text.contains(QString::fromStdString(qv::AutoSaveFailure())), qPrintable(box.text));
+  const std::string line = "quorvantis: " + qv::AutoSaveFailure() + "\n";
   QCOMPARE(QString::fromStdString(err), QString::fromStdString(line));
   // Play goes on.
   QVERIFY(game_.Play()->isVisible());
 
   // Space is freed: the autosave works again, silently.
-  fs::remove(game_.base / "Data");
-  qv::AutoSave();
+  full.reset();
+  (void)qv::AutoSave();
   qv::DrainAutoSave();
   QVERIFY(!qv::AutoSaveFailed());
   QCOMPARE(game_.dialogs->asked.size(), size_t{1});
   // The disk fills again: told again, once.
-  qv::GameFileOps().rename = [](const char*, const char*) { return errno = ENOSPC, -1; };
-  qv::AutoSave();
-  qv::AutoSave();
+  full = std::make_unique<qv::SysCallOverride>(&qv::SysCalls::write, NoSpace);
+  (void)qv::AutoSave();
+  (void)qv::AutoSave();
   qv::DrainAutoSave();
   QVERIFY(qv::AutoSaveFailed());
   QCOMPARE(game_.dialogs->asked.size(), size_t{2});
   QVERIFY2(game_.dialogs->asked[1].text.contains(QStringLiteral("No space left on device")),
            qPrintable(game_.dialogs->asked[1].text));
+  full.reset();
   // The program's own close of the screen asks nothing.
   Trigger(game_.Play(), "mnuRefresh");
   QCOMPARE(game_.dialogs->asked.size(), size_t{2});

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "tests/screens/harness.h"
-#include "world/base_folder.h"
+#include "world/game_folder.h"
 
 using namespace qvtest;
 
@@ -64,7 +64,7 @@ void StartUpTest::continueWithAutosave() {
   qv::CurLoc = 13;
   qv::Counters[0] = 4;
   qv::Objects[10].Location = qv::LOCATION_CARRIED;
-  qv::AutoSave();
+  (void)qv::AutoSave();
   const std::string saved = qv::GameFileText();
   qv::Main();  // a fresh start of the program
   Flush();
@@ -78,17 +78,10 @@ void StartUpTest::continueWithAutosave() {
 }
 
 namespace {
-int DeniedOpen(const char*) {
-  errno = EACCES;
-  return -1;
-}
-
-// Every name below folder with its bytes (a folder's as "<folder>").
-std::map<std::string, std::string> Contents(const fs::path& folder) {
-  std::map<std::string, std::string> all;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    all[fs::relative(entry.path(), folder).string()] = entry.is_directory() ? "<folder>" : ReadFile(entry.path());
-  return all;
+// Only the read of the autosave fails.
+int DeniedOpen(int dir, const char* path, int flags, mode_t mode) {
+  if (std::string_view(path) == "autosave.dat" && (flags & O_ACCMODE) == O_RDONLY) return errno = EACCES, -1;
+  return ::openat(dir, path, flags, mode);
 }
 }  // namespace
 
@@ -109,7 +102,7 @@ void StartUpTest::continueWithUnreadableAutosave() {
   const fs::path autosave = game_.base / "Data" / "autosave.dat";
   const fs::path kept = game_.base / "Data" / (denied ? "autosave.unreadable.dat" : "autosave.damaged.dat");
   qv::CurLoc = 13;
-  qv::AutoSave();
+  (void)qv::AutoSave();
   std::string bytes = ReadFile(autosave);
   if (inPlay) {
     // The game in play at move 25, then back to the start-up screen.
@@ -122,14 +115,15 @@ void StartUpTest::continueWithUnreadableAutosave() {
     Flush();
   }
   const std::string goesOn = qv::GameFileText();
+  auto calls = std::make_unique<Overrides>();
   if (denied) {
-    qv::GameFileOps().openToRead = DeniedOpen;
+    calls->Add(&qv::SysCalls::openat, DeniedOpen);
   } else {
     bytes[0] = '?';
     WriteFile(autosave, bytes);
   }
   Click(Child(StartUp(), "cmdContinue"));
-  qv::GameFileOps() = qv::SystemFileOps();
+  calls.reset();
   Flush();
   QCOMPARE(game_.dialogs->asked.size(), size_t{1});
   const Asked& box = game_.dialogs->asked[0];
@@ -192,7 +186,7 @@ void StartUpTest::startInAFolder() {
     other = ::open((base / "Data" / qv::kLockFileName).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
     QVERIFY(other >= 0 && ::flock(other, LOCK_EX | LOCK_NB) == 0);
   }
-  const auto before = Contents(base);
+  const auto before = Snapshot(base);
   fs::current_path(base);
   if (folder == "removed") fs::remove_all(base);
   game_.dialogs->asked.clear();
@@ -204,7 +198,8 @@ void StartUpTest::startInAFolder() {
   if (started) {
     QVERIFY(game_.dialogs->asked.empty());
     QCOMPARE(qv::AppPath, base);
-    QVERIFY(qv::HoldsBaseFolderLock(base));
+    fs::path held;
+    QVERIFY(qv::GameFolderPath(held).ok() && held == base);
     QVERIFY(Exists(base / "Data" / "start.dat"));
     QVERIFY(StartUp() && StartUp()->isVisible());
     return;
@@ -216,7 +211,7 @@ void StartUpTest::startInAFolder() {
   if (folder == "removed") {
     QVERIFY(!fs::exists(base));  // not made again
   } else {
-    QVERIFY(Contents(base) == before);  // nothing written, swept or renamed
+    QVERIFY(Snapshot(base) == before);  // nothing written, swept or renamed
   }
 }
 void StartUpTest::newGame_data() {
@@ -231,7 +226,7 @@ void StartUpTest::newGame() {
   // An old game, saved automatically and by the player.
   qv::CurLoc = 13;
   qv::Counters[0] = 8;
-  qv::AutoSave();
+  (void)qv::AutoSave();
   WriteFile(game_.base / "Saves" / "mine.sav", "kept\r\n");
   const std::string old = qv::GameFileText();
   const std::string oldAutosave = ReadFile(game_.base / "Data" / "autosave.dat");
@@ -280,6 +275,8 @@ void StartUpTest::newGameInARemovedFolder() {
   const fs::path base = game_.base / "gone";
   fs::create_directories(base);
   fs::current_path(base);
+  std::string reason;
+  QVERIFY2(qv::OpenGameFolder(reason) == qv::FolderOpened::Held, reason.c_str());
   qv::Main();
   Flush();
   qv::CurLoc = 13;
@@ -291,8 +288,9 @@ void StartUpTest::newGameInARemovedFolder() {
   QCOMPARE(game_.dialogs->asked[0].title, QStringLiteral("NEW GAME"));
   QCOMPARE(game_.dialogs->asked[1].title, QStringLiteral("FILE ERROR"));
   QCOMPARE(game_.dialogs->asked[1].text,
-           QStringLiteral("The game's folder could not be found:\r\n\r\ncannot find the current folder: No such file "
-                          "or directory\r\n\r\nThe new game begins all the same, in the folder\r\n") +
+           QStringLiteral("The game's folder could not be found:\r\n\r\nthe game's folder ") +
+               QFile::decodeName(base.c_str()) +
+               QStringLiteral(" is gone\r\n\r\nThe new game begins all the same, in the folder\r\n") +
                QFile::decodeName(base.c_str()) +
                QStringLiteral("\r\nbut it cannot be saved until that folder is there again."));
   QCOMPARE(qv::AppPath, base);

@@ -86,8 +86,8 @@ TEST_P(ExtremeValueTest, TurnKeepsTheFieldInRange) {
   CurLoc = given.curLoc;
   // The reader takes every one of these values.
   const std::filesystem::path file = base_ / "crafted.sav";
-  ASSERT_TRUE(WriteGameFile(file)) << LastFileError();
-  ASSERT_TRUE(ReadGameFile(file)) << LastFileError();
+  ASSERT_TRUE(qvtest::Done(WriteGameFile(file)));
+  ASSERT_TRUE(qvtest::Done(ReadGameFile(file)));
 
   CommandCode = e.command;
   SelectedAction = e.action;

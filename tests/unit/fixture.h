@@ -4,47 +4,37 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "rules/handlers.h"
+#include "tests/common/temp_game.h"
+#include "world/autosave.h"
 #include "world/gamefile.h"
 #include "world/screen.h"
 #include "world/state.h"
 
 namespace qvtest {
 
-inline std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-inline void WriteFile(const std::filesystem::path& p, const std::string& text) {
-  std::ofstream(p, std::ios::binary) << text;
+// A file step as an assertion, its reason shown when it failed.
+inline ::testing::AssertionResult Done(const qv::FileResult& result) {
+  if (result) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << result.reason();
 }
 
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "qv-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    base_ = tmpl;
-    std::filesystem::current_path(base_);
-    qv::NoteAutoSaveResult(true);  // as in a fresh run
+    std::string reason;
+    ASSERT_TRUE(folder_.Open("qv-test", reason)) << reason;
+    base_ = folder_.path;
     qv::Main();
   }
-  void TearDown() override {
-    std::filesystem::current_path(std::filesystem::temp_directory_path());
-    std::filesystem::remove_all(base_);
-  }
+  void TearDown() override { folder_.Remove(); }
+  TempBase folder_;
   std::filesystem::path base_;
 };
 

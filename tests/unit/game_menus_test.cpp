@@ -34,8 +34,33 @@ TEST_F(GameMenusTest, ContinueGameReadsTheAutosaveIfThereIsOne) {
 }
 
 TEST_F(GameMenusTest, TheFileDialogsOpenInSaves) {
-  EXPECT_EQ(SaveFolder(), AppPath / "Saves");
+  std::filesystem::path folder;
+  ASSERT_TRUE(qvtest::Done(SaveFolder(folder)));
+  EXPECT_EQ(folder, AppPath / "Saves");
   EXPECT_EQ(SavePath, AppPath / "Saves");
+}
+
+// The Saves/ of the folder the game holds, where that folder is now; and
+// said to be gone when it is.
+TEST_F(GameMenusTest, TheFileDialogsFollowTheFolderHeld) {
+  const std::filesystem::path moved = base_.string() + ".moved";
+  std::filesystem::rename(base_, moved);
+  std::filesystem::create_directories(base_ / "Saves");  // a folder that took its name
+  std::filesystem::path folder;
+  ASSERT_TRUE(qvtest::Done(SaveFolder(folder)));
+  EXPECT_EQ(folder, moved / "Saves");
+  ASSERT_TRUE(qvtest::Done(SaveGame(folder / "game.sav")));
+  EXPECT_TRUE(std::filesystem::exists(moved / "Saves" / "game.sav"));
+  EXPECT_FALSE(std::filesystem::exists(base_ / "Saves" / "game.sav"));
+
+  std::filesystem::remove(moved / "Saves" / "game.sav");
+  std::filesystem::remove(moved / "Saves");
+  const FileResult gone = SaveFolder(folder);
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(gone.reason(), "cannot open the folder " + (moved / "Saves").string() + ": No such file or directory");
+  std::filesystem::remove_all(moved);
+  EXPECT_FALSE(SaveFolder(folder));
+  std::filesystem::remove_all(base_);
 }
 
 }  // namespace

@@ -1,9 +1,5 @@
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include "tests/unit/fixture.h"
-#include "world/base_folder.h"
+#include "world/game_folder.h"
 #include "world/gamefile.h"
 
 using namespace qv;
@@ -62,26 +58,23 @@ TEST_F(GameTest, SecondMainRestoresTheStartStateButNotTheCommand) {
 
 // A base folder removed under the game: a new game keeps the folder it had,
 // says why, makes nothing there again, and every failed write is told.
-TEST_F(GameTest, MainWithoutACurrentFolderKeepsTheBaseFolder) {
-  const auto gone = base_ / "gone";
-  std::filesystem::create_directory(gone);
-  std::filesystem::current_path(gone);
-  Main();
-  ASSERT_EQ(AppPath, gone);
-  std::filesystem::remove_all(gone);
+TEST_F(GameTest, MainWithoutItsFolderKeepsTheBaseFolder) {
+  std::filesystem::remove_all(base_);
   qvtest::RecordingScreen screen;
   SetScreenLayer(&screen);
   CurLoc = LOC_WATERFALL;
   Main();
   SetScreenLayer(nullptr);
-  EXPECT_EQ(AppPath, gone);
+  EXPECT_EQ(AppPath, base_);
   EXPECT_EQ(CurLoc, LOC_START);
-  EXPECT_EQ(screen.foldersLost, std::vector<std::string>{"cannot find the current folder: No such file or directory"});
+  EXPECT_EQ(screen.foldersLost, std::vector<std::string>{"the game's folder " + base_.string() + " is gone"});
   EXPECT_EQ(screen.writeFailures,
-            (std::vector<std::string>{
-                "cannot create a file in " + (gone / "Data").string() + ": No such file or directory",
-                "cannot make the folder " + (gone / "Saves").string() + ": No such file or directory"}));
-  EXPECT_FALSE(std::filesystem::exists(gone));
+            (std::vector<std::string>{"cannot write " + (base_ / "Data" / "start.dat").string() +
+                                          ": the game's folder has been removed, changed or taken by another game "
+                                          "since the game began there",
+                                      "cannot make the folder " + (base_ / "Saves").string() +
+                                          ": No such file or directory"}));
+  EXPECT_FALSE(std::filesystem::exists(base_));
 }
 
 // Main makes Saves/ beside Data/, where the Save and Load dialogs open.
@@ -97,57 +90,3 @@ TEST_F(GameTest, MainMakesTheSavesFolder) {
   EXPECT_EQ(screen.writeFailures[0], "cannot make the folder " + (base_ / "Saves").string() + ": File exists");
 }
 
-// The base folder's lock, as a second game or a broken folder meets it.
-struct Locked {
-  const char* name;
-  void (*prepare)(const std::filesystem::path& base, int& holder);  // holder: an fd that holds the lock
-  FolderLock result;
-  const char* reason;  // %s: the base folder
-};
-
-void PrintTo(const Locked& c, std::ostream* os) { *os << c.name; }
-
-class LockTest : public GameTest, public ::testing::WithParamInterface<Locked> {};
-
-TEST_P(LockTest, TakesTheFolderOrSaysWhy) {
-  const Locked& c = GetParam();
-  int holder = -1;
-  c.prepare(base_, holder);
-  std::string reason;
-  const FolderLock result = LockBaseFolder(base_, reason);
-  if (holder >= 0) ::close(holder);
-  EXPECT_EQ(result, c.result);
-  EXPECT_EQ(HoldsBaseFolderLock(base_), result == FolderLock::Held);
-  std::string want = c.reason;
-  if (const auto at = want.find("%s"); at != std::string::npos) want.replace(at, 2, base_.string());
-  EXPECT_EQ(reason, want);
-  if (result != FolderLock::Held) return;
-  // Held: a game in the same folder now finds it in use.
-  const int second = ::open((base_ / "Data" / kLockFileName).c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(second, 0);
-  EXPECT_NE(::flock(second, LOCK_EX | LOCK_NB), 0);
-  ::close(second);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Startup, LockTest,
-    ::testing::Values(
-        Locked{"Free", [](const std::filesystem::path&, int&) {}, FolderLock::Held, ""},
-        Locked{"NoDataFolderYet",
-               [](const std::filesystem::path& base, int&) { std::filesystem::remove_all(base / "Data"); },
-               FolderLock::Held, ""},
-        Locked{"InUse",
-               [](const std::filesystem::path& base, int& holder) {
-                 holder = ::open((base / "Data" / kLockFileName).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-                 ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
-               },
-               FolderLock::InUse, "the folder %s is in use by another game"},
-        Locked{"DataIsAFile",
-               [](const std::filesystem::path& base, int&) {
-                 std::filesystem::remove_all(base / "Data");
-                 qvtest::WriteFile(base / "Data", "");
-               },
-               FolderLock::Failed, "cannot open the lock file %s/Data/game.lock: Not a directory"},
-        Locked{"FolderGone", [](const std::filesystem::path& base, int&) { std::filesystem::remove_all(base); },
-               FolderLock::Failed, "cannot make the folder %s/Data: No such file or directory"}),
-    [](const auto& p) { return std::string(p.param.name); });

@@ -8,6 +8,7 @@
 
 #include "play/game_menus.h"
 #include "tests/unit/fixture.h"
+#include "world/autosave.h"
 #include "world/gamefile.h"
 #include "world/restore.h"
 #include "world/screen.h"
@@ -21,17 +22,14 @@ namespace {
 // A disk that the test can hold inside a write, and that refuses one text.
 class Disk {
  public:
-  bool Replace(const fs::path&, std::string_view bytes, std::string& reason) {
+  FileResult Replace(const std::string&, std::string_view bytes) {
     std::unique_lock lock(mutex_);
     entered_ = true;
     changed_.notify_all();
     changed_.wait(lock, [this] { return open_; });
     written_.emplace_back(bytes);
-    if (bytes == refused_) {
-      reason = "the disk is full";
-      return false;
-    }
-    return true;
+    if (bytes == refused_) return FileResult::Failed("the disk is full");
+    return {};
   }
   void Hold() { Set([this] { open_ = false; }); }
   void Release() { Set([this] { open_ = true; }); }
@@ -98,16 +96,16 @@ class WriterThreadTest : public GameTest {
   }
   void TearDown() override {
     SetScreenLayer(nullptr);
-    NoteAutoSaveResult(true);
+    ForgetAutoSaveFailure();
     GameTest::TearDown();
   }
   WriterThread::Post Posting() {
     return [this](std::function<void()> work) { posted_.Post(std::move(work)); };
   }
   WriterThread::Replace OnDisk() {
-    return [this](const fs::path& f, std::string_view b, std::string& r) { return disk_.Replace(f, b, r); };
+    return [this](const std::string& f, std::string_view b) { return disk_.Replace(f, b); };
   }
-  const fs::path file_ = "autosave.dat";
+  const std::string file_ = "autosave.dat";
   Disk disk_;
   PostBox posted_;
   qvtest::RecordingScreen screen_;
@@ -140,7 +138,7 @@ TEST_F(WriterThreadTest, FailureIsToldOnTheScreensThread) {
   posted_.RunAll();
   EXPECT_EQ(screen_.writeFailures, (std::vector<std::string>{"the disk is full"}));
   EXPECT_TRUE(AutoSaveFailed());
-  EXPECT_EQ(LastFileError(), "the disk is full");
+  EXPECT_EQ(AutoSaveFailure(), "the disk is full");
 
   writer.Submit(file_, "turn 2");
   writer.Drain();
@@ -175,9 +173,9 @@ TEST_F(WriterThreadTest, ReplacesTheGameFileDurably) {
   WriterThread writer(nullptr);
   SetAutoSaveWriter(&writer);
   CurLoc = 14;
-  ASSERT_TRUE(AutoSave());
+  ASSERT_TRUE(qvtest::Done(AutoSave()));
   CurLoc = 20;
-  ASSERT_TRUE(AutoSave());
+  ASSERT_TRUE(qvtest::Done(AutoSave()));
   DrainAutoSave();
   SetAutoSaveWriter(nullptr);
   EXPECT_EQ(qvtest::ReadFile(base_ / "Data" / "autosave.dat"), GameFileText());
@@ -189,25 +187,26 @@ TEST_F(WriterThreadTest, ReplacesTheGameFileDurably) {
 // file without draining first finds the autosave missing or out of order.
 class LazyWriter : public AutoSaveWriter {
  public:
-  void Submit(fs::path file, std::string bytes) override {
-    file_ = std::move(file);
+  void Submit(std::string name, std::string bytes) override {
+    file_ = std::move(name);
     bytes_ = std::move(bytes);
   }
   void Drain() override {
     if (file_.empty()) return;
-    AutoSaveFinished(ReplaceFile(file_, bytes_), LastFileError());
+    const std::string name = std::move(file_);
     file_.clear();
+    AutoSaveFinished(WriteDataFile(name, bytes_));
   }
 
  private:
-  fs::path file_;
+  std::string file_;
   std::string bytes_;
 };
 
 std::vector<std::string> g_replaced;
-int RecordingRename(const char* from, const char* to) {
+int RecordingRename(int fromDir, const char* from, int toDir, const char* to) {
   g_replaced.push_back(fs::path(to).filename().string());
-  return SystemFileOps().rename(from, to);
+  return ::renameat(fromDir, from, toDir, to);
 }
 
 struct DrainCase {
@@ -222,21 +221,22 @@ class DrainFirstTest : public GameTest, public ::testing::WithParamInterface<Dra
  protected:
   void TearDown() override {
     SetAutoSaveWriter(nullptr);
-    GameFileOps() = SystemFileOps();
     GameTest::TearDown();
   }
 };
 
+// A restore's own autosave takes the place of the one waiting, which is
+// never written after it.
 TEST_P(DrainFirstTest, WritesTheWaitingAutosaveFirst) {
   const DrainCase& c = GetParam();
   fs::create_directories(base_ / "Saves");
   LazyWriter writer;
   SetAutoSaveWriter(&writer);
   CurLoc = 14;
-  AutoSave();  // waits in the writer
+  ASSERT_TRUE(qvtest::Done(AutoSave()));  // waits in the writer
   CurLoc = 20;
   g_replaced.clear();
-  GameFileOps().rename = RecordingRename;
+  const SysCallOverride recording(&SysCalls::renameat, RecordingRename);
   EXPECT_TRUE(c.act(base_));
   EXPECT_EQ(g_replaced, c.replaced);
 }
@@ -244,13 +244,20 @@ TEST_P(DrainFirstTest, WritesTheWaitingAutosaveFirst) {
 INSTANTIATE_TEST_SUITE_P(
     GameFile, DrainFirstTest,
     ::testing::Values(
-        DrainCase{"Continue", [](const fs::path&) { return LoadAutoSave() && CurLoc == 14; }, {"autosave.dat"}},
+        DrainCase{"Continue", [](const fs::path&) { return LoadAutoSave().ok() && CurLoc == 14; }, {"autosave.dat"}},
         DrainCase{"LoadTheAutosave",
-                  [](const fs::path& base) { return LoadGame(base / "Data" / "autosave.dat") && CurLoc == 14; },
+                  [](const fs::path& base) { return LoadGame(base / "Data" / "autosave.dat").ok() && CurLoc == 14; },
                   {"autosave.dat"}},
-        DrainCase{"Save", [](const fs::path& base) { return SaveGame(base / "Saves" / "game.sav"); },
+        DrainCase{"Save", [](const fs::path& base) { return SaveGame(base / "Saves" / "game.sav").ok(); },
                   {"autosave.dat", "game.sav"}},
-        DrainCase{"StartFile", [](const fs::path&) { return SaveStartFile(); }, {"autosave.dat", "start.dat"}},
+        DrainCase{"StartFile", [](const fs::path&) { return SaveStartFile().ok(); }, {"autosave.dat", "start.dat"}},
+        // Every way out asks this, and so learns how the last move's save went.
+        DrainCase{"LeavingAsks",
+                  [](const fs::path&) {
+                    (void)GameUnsaved();
+                    return true;
+                  },
+                  {"autosave.dat"}},
         DrainCase{"NewGame",
                   [](const fs::path&) {
                     Main();
@@ -262,13 +269,13 @@ INSTANTIATE_TEST_SUITE_P(
                     RestoreSafePosition();
                     return true;
                   },
-                  {"autosave.dat"}},
+                  {}},
         DrainCase{"RestoreLast",
                   [](const fs::path&) {
                     RestoreLastLocation();
                     return true;
                   },
-                  {"autosave.dat"}}),
+                  {}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -1,8 +1,8 @@
 // qv-scenario [--base DIR] FILE...  |  qv-scenario --make-save DIFF OUT  |  qv-scenario --dump
+#include <fcntl.h>
 #include <stdlib.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "tools/scenario/runner.h"
-#include "world/base_folder.h"
+#include "world/file_steps.h"
+#include "world/game_folder.h"
 #include "world/state.h"
 
 namespace fs = std::filesystem;
@@ -37,7 +38,7 @@ struct TempBase {
     }
     std::string tmpl = (tmp / "qv-scenario-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) {
-      error = "cannot make a temporary folder in " + tmp.string() + ": " + std::strerror(errno);
+      error = "cannot make a temporary folder in " + tmp.string() + ": " + qv::ErrnoText(errno);
       return false;
     }
     path = tmpl;
@@ -45,27 +46,32 @@ struct TempBase {
   }
   ~TempBase() {
     if (path.empty()) return;
+    qv::CloseGameFolder();
     std::error_code ec;
     fs::current_path(path.parent_path(), ec);
     fs::remove_all(path, ec);
   }
 };
 
-// The base folder's lock comes before anything is written there: a folder
-// in use by a game is left as it is.
-bool MakeBaseFolders(const fs::path& base, std::string& error) {
-  std::error_code made;
-  fs::create_directories(base, made);  // when it fails, the lock tells why
-  if (qv::LockBaseFolder(base, error) != qv::FolderLock::Held) return false;
-  for (const char* sub : {"Data", "Saves", "Images"}) {
-    std::error_code ec;
-    fs::create_directories(base / sub, ec);
-    if (ec) {
-      error = "cannot make the folder " + (base / sub).string() + ": " + ec.message();
-      return false;
-    }
+// The base folder is opened as the game opens its own, lock before anything
+// is written there: a folder in use by a game is left as it is.
+bool OpenBase(const fs::path& base, std::string& error) {
+  std::error_code ec;
+  fs::create_directories(base, ec);
+  if (ec) {
+    error = "cannot make the folder " + base.string() + ": " + ec.message();
+    return false;
   }
-  return true;
+  fs::current_path(base, ec);
+  if (ec) {
+    error = "cannot enter the folder " + base.string() + ": " + ec.message();
+    return false;
+  }
+  if (qv::OpenGameFolder(error) != qv::FolderOpened::Held) return false;
+  qv::FileResult made = qv::MakeSavesFolder();
+  if (made) made = qv::MakeFolderAt(AT_FDCWD, "Images", base / "Images");
+  if (!made) error = made.reason();
+  return made.ok();
 }
 
 // Asked for, the usage goes to the output and the run succeeds; after a
@@ -78,13 +84,7 @@ int Usage(bool asked = false) {
 
 // A fresh game of Main in the runner's own base folder.
 bool FreshGame(TempBase& temp, std::string& error) {
-  if (!temp.Make(error) || !MakeBaseFolders(temp.path, error)) return false;
-  std::error_code ec;
-  fs::current_path(temp.path, ec);
-  if (ec) {
-    error = "cannot enter the folder " + temp.path.string() + ": " + ec.message();
-    return false;
-  }
+  if (!temp.Make(error) || !OpenBase(temp.path, error)) return false;
   qv::Main();
   return true;
 }
@@ -93,7 +93,10 @@ bool FreshGame(TempBase& temp, std::string& error) {
 bool Absolute(fs::path& path, std::string& error) {
   if (path.is_absolute()) return true;
   fs::path here;
-  if (!qv::CurrentFolder(here, error)) return false;
+  if (const qv::FileResult found = qv::CurrentFolder(here); !found) {
+    error = found.reason();
+    return false;
+  }
   path = here / path;
   return true;
 }
@@ -137,22 +140,18 @@ int Run(const std::vector<std::string>& args) {
   } else if (!Absolute(baseDir, error)) {
     return Failure(error);
   }
-  if (!MakeBaseFolders(baseDir, error)) return Failure(error);
+  if (!OpenBase(baseDir, error)) return Failure(error);
   int passed = 0, failed = 0;
   bool completed = true;
-  for (const auto& f : files) completed = qvs::RunScript(f, baseDir, std::cout, passed, failed) && completed;
+  for (const auto& f : files) {
+    std::string folderLost;
+    completed = qvs::RunScript(f, std::cout, passed, failed, folderLost) && completed;
+    if (!folderLost.empty()) return Failure(folderLost);
+  }
   std::cout << passed << " passed, " << failed << " failed\n";
   return completed && failed == 0 ? 0 : 1;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  try {
-    return Run(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const fs::filesystem_error& e) {
-    return Failure(e.what());
-  } catch (const qvs::BaseFolderError& e) {
-    return Failure(e.what());
-  }
-}
+int main(int argc, char** argv) { return Run(std::vector<std::string>(argv + 1, argv + argc)); }

@@ -9,7 +9,7 @@
 #include "play/game_menus.h"
 #include "rules/turn.h"
 #include "tools/scenario/script.h"
-#include "world/gamefile.h"
+#include "world/game_folder.h"
 #include "world/random.h"
 #include "world/restore.h"
 #include "world/screen.h"
@@ -40,7 +40,7 @@ class HeadlessScreen : public ScreenLayer {
 
 class Runner {
  public:
-  Runner(fs::path base, std::ostream& out) : base_(std::move(base)), out_(out) {}
+  explicit Runner(std::ostream& out) : out_(out) {}
 
   ~Runner() {
     SetScreenLayer(nullptr);
@@ -66,6 +66,8 @@ class Runner {
     return completed;
   }
 
+  const std::string& FolderLost() const { return folderLost_; }
+
  private:
   bool RunLines(const fs::path& script) {
     std::ifstream in(script);
@@ -86,12 +88,7 @@ class Runner {
       if (!started && tokens[0].text != "new") return Stop(number, "a script starts with new");
       started = true;
       screen_.writeFailures.clear();
-      bool ok = false;
-      try {
-        ok = Line(number, line, tokens, error);
-      } catch (const fs::filesystem_error& e) {
-        error = e.what();
-      }
+      const bool ok = Line(number, line, tokens, error);
       // A game file the core failed to write is a failed check of the line.
       for (const std::string& reason : screen_.writeFailures) Fail("the game file written", reason);
       if (!ok) return Stop(number, error);
@@ -103,16 +100,19 @@ class Runner {
     return false;
   }
 
-  void NewGame() {
+  // A base folder that is gone ends the whole run.
+  bool NewGame() {
     SetScreenLayer(&screen_);
-    std::error_code ec;
-    fs::current_path(base_, ec);
-    if (ec) throw BaseFolderError("cannot enter the folder " + base_.string() + ": " + ec.message());
+    MakeAppPathCurrent();
     screen_.folderLost.clear();
     Main();
-    if (!screen_.folderLost.empty()) throw BaseFolderError(screen_.folderLost);
+    if (!screen_.folderLost.empty()) {
+      folderLost_ = screen_.folderLost;
+      return false;
+    }
     // The play screen opens on the fresh game.
     screen_.display.Load();
+    return true;
   }
 
   bool Line(int number, const std::string& line, const std::vector<Token>& t, std::string& error) {
@@ -125,8 +125,9 @@ class Runner {
     };
     if (cmd == "new") {
       if (!arity(0)) return false;
-      NewGame();
-      return true;
+      if (NewGame()) return true;
+      error = folderLost_;
+      return false;
     }
     if (cmd == "dice") {
       std::deque<int16_t> colours;
@@ -147,9 +148,10 @@ class Runner {
       // The line expects its file to be written or read; a refusal is
       // reported as a failed expectation and the run goes on, so the lines
       // after it can check that nothing changed.
-      const fs::path file = base_ / "Saves" / t[1].text;
-      if (cmd == "save" ? !SaveGame(file) : !LoadGame(file))
-        Fail(t[1].text + (cmd == "save" ? " saved" : " loaded"), LastFileError());
+      fs::path saves;
+      FileResult done = SaveFolder(saves);
+      if (done) done = cmd == "save" ? SaveGame(saves / t[1].text) : LoadGame(saves / t[1].text);
+      if (!done) Fail(t[1].text + (cmd == "save" ? " saved" : " loaded"), done.reason());
       // Both menu entries end by opening the play screen anew.
       screen_.display.Load();
       return true;
@@ -348,7 +350,6 @@ class Runner {
     return s;
   }
 
-  fs::path base_;
   std::ostream& out_;
   HeadlessScreen screen_;
   std::deque<int16_t> dice_;
@@ -357,13 +358,16 @@ class Runner {
   int lineNumber_ = 0;
   int passed_ = 0;
   int failed_ = 0;
+  std::string folderLost_;  // why the base folder could not be had
 };
 
 }  // namespace
 
-bool RunScript(const fs::path& script, const fs::path& base, std::ostream& out, int& passed, int& failed) {
-  Runner runner(base, out);
-  return runner.Run(script, passed, failed);
+bool RunScript(const fs::path& script, std::ostream& out, int& passed, int& failed, std::string& folderLost) {
+  Runner runner(out);
+  const bool completed = runner.Run(script, passed, failed);
+  folderLost = runner.FolderLost();
+  return completed;
 }
 
 }  // namespace qvs

@@ -4,22 +4,17 @@
 
 #include <filesystem>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 
 namespace qvs {
 
-// A new game that cannot have its base folder ends the whole run.
-struct BaseFolderError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// Runs one script from `new` in the given base folder; prints each command's
+// Runs one script from `new` in the game folder open; prints each command's
 // line and each failed expectation. Adds the expectations' tally to passed
-// and failed; returns false when a line stopped the run, and throws
-// BaseFolderError when the base folder is gone.
-bool RunScript(const std::filesystem::path& script, const std::filesystem::path& base, std::ostream& out,
-               int& passed, int& failed);
+// and failed; returns false when a line stopped the run. A new game that
+// cannot have its base folder also says why in folderLost, and the whole
+// run ends.
+bool RunScript(const std::filesystem::path& script, std::ostream& out, int& passed, int& failed,
+               std::string& folderLost);
 
 // Writes the game file out: the game in memory, changed by the lines of the
 // diff (bare lines set the play state and the entry to its location; lines

@@ -64,13 +64,13 @@ bool MakeSave(const fs::path& diff, const fs::path& out, std::string& error) {
     error = "cannot read " + diff.string();
     return false;
   }
-  if (!WriteGameFile(out)) {
-    error = LastFileError();
+  if (const FileResult written = WriteGameFile(out); !written) {
+    error = written.reason();
     return false;
   }
   // A value the game refuses to load would fail only later, in the scenario.
-  if (!ReadGameFile(out)) {
-    error = "the game would not load " + LastFileError();
+  if (const FileResult read = ReadGameFile(out); !read) {
+    error = "the game would not load " + read.reason();
     std::error_code ec;
     fs::remove(out, ec);
     return false;

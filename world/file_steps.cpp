@@ -1,0 +1,338 @@
+#include "world/file_steps.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <random>
+
+namespace qv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int SysOpenat(int dir, const char* path, int flags, mode_t mode) { return ::openat(dir, path, flags, mode); }
+time_t SysNow() { return ::time(nullptr); }
+
+SysCalls g_sys{SysOpenat,  ::read,  ::write,    ::fstat,  ::fstatat, ::readlinkat, ::fchmod,
+               ::fdatasync, ::fsync, ::close,    ::renameat, ::unlinkat, ::mkdirat, ::flock,
+               ::fchdir,   ::getcwd, ::fdopendir, ::readdir, ::closedir, ::geteuid, SysNow};
+
+mode_t ReadUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+// Read before main, while no other thread can be creating a file.
+mode_t g_umask = ReadUmask();
+
+}  // namespace
+
+FileResult FileResult::Failed(std::string reason) {
+  FileResult result;
+  result.failed_ = true;
+  result.reason_ = std::move(reason);
+  return result;
+}
+
+FileResult FileResult::Errno(std::string_view what, const fs::path& path, int error) {
+  return Failed(std::string(what) + " " + path.string() + ": " + ErrnoText(error));
+}
+
+std::string ErrnoText(int error) {
+  char buffer[256];
+  // The GNU form: the text, in buffer or in the library's own table.
+  return ::strerror_r(error, buffer, sizeof buffer);
+}
+
+const SysCalls& Sys() { return g_sys; }
+SysCalls& SysCallOverride::Table() { return g_sys; }
+
+Fd& Fd::operator=(Fd&& other) noexcept {
+  if (this != &other) {
+    Reset();
+    fd_ = other.Release();
+  }
+  return *this;
+}
+
+int Fd::Release() {
+  const int fd = fd_;
+  fd_ = -1;
+  return fd;
+}
+
+void Fd::Reset() {
+  if (fd_ >= 0) Sys().close(fd_);
+  fd_ = -1;
+}
+
+void RefreshUmask() { g_umask = ReadUmask(); }
+
+namespace {
+
+// Temporaries are ".qvtmp." and six letters or digits: short, so that a
+// name of any allowed length can be replaced, and easy to tell from others.
+constexpr std::string_view kTempPrefix = ".qvtmp.";
+constexpr std::string_view kTempChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t kTempSuffix = 6;
+// Deeper folders than this below Data/ or Saves/ are not swept.
+constexpr int kSweepDepth = 16;
+
+FileResult NotRegular(std::string_view what, const fs::path& shown) {
+  return FileResult::Failed(std::string(what) + " " + shown.string() + ": not a regular file");
+}
+
+// Where a write lands: the folder (a descriptor, owned when a link led out
+// of the one given) and the name there, and whether a file is there now.
+struct Target {
+  Fd owned;
+  int dir = -1;
+  std::string name;
+  bool exists = false;
+  mode_t mode = 0;
+};
+
+// Follows links as the kernel does, one folder descriptor at a time, so a
+// long chain never builds a path longer than one link's text.
+FileResult FollowLinks(int dir, const std::string& name, const fs::path& shown, Target& t) {
+  t.dir = dir;
+  t.name = name;
+  for (int hops = 0;; ++hops) {
+    struct stat info {};
+    if (Sys().fstatat(t.dir, t.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno == ENOENT) return {};  // a new file
+      return FileResult::Errno("cannot replace", shown, errno);
+    }
+    if (S_ISREG(info.st_mode)) {
+      t.exists = true;
+      t.mode = info.st_mode & 0777;
+      return {};
+    }
+    if (!S_ISLNK(info.st_mode)) return NotRegular("cannot replace", shown);
+    if (hops == 40) return FileResult::Errno("cannot replace", shown, ELOOP);
+    char text[PATH_MAX];
+    const ssize_t length = Sys().readlinkat(t.dir, t.name.c_str(), text, sizeof text);
+    if (length < 0) return FileResult::Errno("cannot replace", shown, errno);
+    if (static_cast<size_t>(length) == sizeof text) return FileResult::Errno("cannot replace", shown, ENAMETOOLONG);
+    const std::string_view link(text, static_cast<size_t>(length));
+    const size_t slash = link.rfind('/');
+    const std::string last(slash == std::string_view::npos ? link : link.substr(slash + 1));
+    if (last.empty() || last == "." || last == "..") return NotRegular("cannot replace", shown);
+    const std::string folder = slash == std::string_view::npos ? "." : slash == 0 ? "/" : std::string(link.substr(0, slash));
+    const int next = Sys().openat(t.dir, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (next < 0) return FileResult::Errno("cannot replace", shown, errno);
+    t.owned = Fd(next);
+    t.dir = next;
+    t.name = last;
+  }
+}
+
+// The temporary of one replace, removed unless it was renamed into place.
+class Temporary {
+ public:
+  explicit Temporary(int dir) : dir_(dir) {}
+  ~Temporary() {
+    if (fd_.valid()) fd_.Reset();
+    if (!name_.empty()) Sys().unlinkat(dir_, name_.c_str(), 0);
+  }
+  Temporary(const Temporary&) = delete;
+  Temporary& operator=(const Temporary&) = delete;
+
+  // Never wider than mode: the umask may narrow it further.
+  FileResult Create(mode_t mode, const fs::path& folder) {
+    thread_local std::minstd_rand pick{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      std::string name(kTempPrefix);
+      for (size_t i = 0; i < kTempSuffix; ++i) name += kTempChars[pick() % kTempChars.size()];
+      const int fd = Sys().openat(dir_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+      if (fd >= 0) {
+        fd_ = Fd(fd);
+        name_ = std::move(name);
+        return {};
+      }
+      if (errno != EEXIST) break;
+    }
+    return FileResult::Errno("cannot create a file in", folder, errno);
+  }
+  int fd() const { return fd_.get(); }
+  const std::string& name() const { return name_; }
+  // The errno of a failed close, before anything else can change it.
+  int Close() {
+    const int result = Sys().close(fd_.Release());
+    return result == 0 ? 0 : errno;
+  }
+  void Committed() { name_.clear(); }
+
+ private:
+  int dir_;
+  Fd fd_;
+  std::string name_;
+};
+
+}  // namespace
+
+FileResult ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, const fs::path& shown) {
+  // Written whole beside the target and renamed over it, so a crash never
+  // leaves a truncated or mixed game file.
+  Target target;
+  if (FileResult r = FollowLinks(dir, name, shown, target); !r) return r;
+  // A file replaced keeps the permissions the player gave it; a new one
+  // follows the umask.
+  const mode_t mode = target.exists ? target.mode : 0666;
+  Temporary tmp(target.dir);
+  if (FileResult r = tmp.Create(mode, shown.parent_path()); !r) return r;
+  if (target.exists && (mode & ~g_umask) != mode && Sys().fchmod(tmp.fd(), mode) != 0)
+    return FileResult::Errno("cannot keep the mode of", shown, errno);
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = Sys().write(tmp.fd(), bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return FileResult::Errno("cannot write", shown, n == 0 ? ENOSPC : errno);
+    done += static_cast<size_t>(n);
+  }
+  if (Sys().fdatasync(tmp.fd()) != 0) return FileResult::Errno("cannot flush", shown, errno);
+  if (const int error = tmp.Close(); error != 0) return FileResult::Errno("cannot close", shown, error);
+  if (Sys().renameat(target.dir, tmp.name().c_str(), target.dir, target.name.c_str()) != 0)
+    return FileResult::Errno("cannot replace", shown, errno);
+  tmp.Committed();
+  // The new name lives in the folder: without this a power cut may bring
+  // the old file back. Every later read already sees the new one, and some
+  // file systems cannot sync a folder, so a failure here is no failed write.
+  Sys().fsync(target.dir);
+  return {};
+}
+
+namespace {
+
+// The folder of fileName, opened for the steps relative to it.
+FileResult OpenParent(const fs::path& fileName, Fd& folder) {
+  const fs::path parent = fileName.has_parent_path() ? fileName.parent_path() : fs::path(".");
+  const int fd = Sys().openat(AT_FDCWD, parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) return FileResult::Errno("cannot create a file in", parent, errno);
+  folder = Fd(fd);
+  return {};
+}
+
+}  // namespace
+
+FileResult ReplaceFile(const fs::path& fileName, std::string_view bytes) {
+  Fd folder;
+  if (FileResult r = OpenParent(fileName, folder); !r) return r;
+  return ReplaceFileAt(folder.get(), fileName.filename().string(), bytes, fileName);
+}
+
+namespace {
+
+FileResult TooLarge(const fs::path& shown, long maxBytes, std::string_view what, ReadFault* fault) {
+  if (fault) *fault = ReadFault::TooLarge;
+  return FileResult::Failed("cannot read " + shown.string() + ": larger than " + std::string(what) + " can be (over " +
+                            std::to_string(maxBytes) + " bytes)");
+}
+
+FileResult CannotRead(FileResult result, ReadFault* fault) {
+  if (fault) *fault = ReadFault::CannotRead;
+  return result;
+}
+
+}  // namespace
+
+FileResult ReadRegularFileAt(int dir, const std::string& name, long maxBytes, std::string_view what,
+                             const fs::path& shown, std::string& bytes, ReadFault* fault) {
+  if (fault) *fault = ReadFault::None;
+  // Opened without waiting and looked at before it is read, so neither a
+  // FIFO nor a device nor a huge file holds the game up.
+  const Fd fd(Sys().openat(dir, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
+  if (!fd.valid()) return CannotRead(FileResult::Errno("cannot open", shown, errno), fault);
+  struct stat info {};
+  if (Sys().fstat(fd.get(), &info) != 0) return CannotRead(FileResult::Errno("cannot read", shown, errno), fault);
+  if (S_ISDIR(info.st_mode)) return CannotRead(FileResult::Errno("cannot read", shown, EISDIR), fault);
+  if (!S_ISREG(info.st_mode)) return CannotRead(NotRegular("cannot read", shown), fault);
+  if (info.st_size > maxBytes) return TooLarge(shown, maxBytes, what, fault);
+  // One byte more than the size tells whether the file grew meanwhile.
+  bytes.resize(static_cast<size_t>(info.st_size) + 1);
+  size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) {
+      if (bytes.size() > static_cast<size_t>(maxBytes)) return TooLarge(shown, maxBytes, what, fault);
+      bytes.resize(std::min(bytes.size() * 2, static_cast<size_t>(maxBytes) + 1));
+    }
+    const ssize_t n = Sys().read(fd.get(), bytes.data() + done, bytes.size() - done);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return CannotRead(FileResult::Errno("cannot read", shown, errno), fault);
+    }
+    done += static_cast<size_t>(n);
+  }
+  bytes.resize(done);
+  return {};
+}
+
+FileResult ReadRegularFile(const fs::path& fileName, long maxBytes, std::string_view what, std::string& bytes,
+                           ReadFault* fault) {
+  return ReadRegularFileAt(AT_FDCWD, fileName.string(), maxBytes, what, fileName, bytes, fault);
+}
+
+FileResult MakeFolderAt(int dir, const char* name, const fs::path& shown) {
+  if (Sys().mkdirat(dir, name, 0777) == 0) return {};
+  const int error = errno;
+  struct stat info {};
+  if (error == EEXIST && Sys().fstatat(dir, name, &info, 0) == 0 && S_ISDIR(info.st_mode)) return {};
+  return FileResult::Errno("cannot make the folder", shown, error);
+}
+
+bool IsOurTemporary(std::string_view name) {
+  if (!name.starts_with(kTempPrefix)) return false;
+  const std::string_view rest = name.substr(kTempPrefix.size());
+  return rest.size() == kTempSuffix && rest.find_first_not_of(kTempChars) == std::string_view::npos;
+}
+
+namespace {
+
+// Each entry is looked at and removed through its folder, opened once and
+// never through a link.
+void SweepFolder(int parent, const char* folder, int depth, time_t now) {
+  const int dir = Sys().openat(parent, folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
+  if (dir < 0) return;
+  DIR* entries = Sys().fdopendir(dir);
+  if (!entries) {
+    Sys().close(dir);
+    return;
+  }
+  while (const dirent* entry = Sys().readdir(entries)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat info {};
+    if (Sys().fstatat(dir, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    // A temporary still in use by a write, of this game or of one in
+    // another folder saving here, is young: only old ones are stale.
+    if (S_ISREG(info.st_mode) && IsOurTemporary(name) && info.st_uid == Sys().geteuid() &&
+        now - info.st_mtime >= kStaleTemporarySeconds)
+      Sys().unlinkat(dir, entry->d_name, 0);
+    else if (S_ISDIR(info.st_mode) && depth < kSweepDepth)
+      SweepFolder(dir, entry->d_name, depth + 1, now);
+  }
+  Sys().closedir(entries);  // closes dir too
+}
+
+}  // namespace
+
+void SweepTemporaries(int dir, const char* folder) { SweepFolder(dir, folder, 0, Sys().now()); }
+
+FileResult CurrentFolder(fs::path& folder) {
+  char* here = Sys().getcwd(nullptr, 0);
+  if (!here) return FileResult::Failed("cannot find the current folder: " + ErrnoText(errno));
+  folder = here;
+  std::free(here);  // NOLINT(cppcoreguidelines-no-malloc): getcwd's own buffer
+  return {};
+}
+
+}  // namespace qv

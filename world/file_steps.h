@@ -1,0 +1,145 @@
+// The durable file steps: every system call the game makes on its files, one
+// result convention, the durable replace, the bounded read and the sweep of
+// stale temporaries. Nothing here knows the game or its folder.
+#pragma once
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// How a file step ended: done, or failed with its reason in one line, taken
+// where the call failed.
+class [[nodiscard]] FileResult {
+ public:
+  FileResult() = default;  // done
+  static FileResult Failed(std::string reason);
+  // "what path: " and the system's text for error.
+  static FileResult Errno(std::string_view what, const std::filesystem::path& path, int error);
+
+  bool ok() const { return !failed_; }
+  explicit operator bool() const { return ok(); }
+  const std::string& reason() const { return reason_; }
+
+ private:
+  bool failed_ = false;
+  std::string reason_;
+};
+
+// The system's text for an errno value; safe on any thread.
+std::string ErrnoText(int error);
+
+// Every system call of the file layer, so that a test can make any one of
+// them fail. Overridden only through SysCallOverride.
+struct SysCalls {
+  int (*openat)(int dir, const char* path, int flags, mode_t mode);
+  ssize_t (*read)(int fd, void* buf, size_t count);
+  ssize_t (*write)(int fd, const void* buf, size_t count);
+  int (*fstat)(int fd, struct stat* info);
+  int (*fstatat)(int dir, const char* path, struct stat* info, int flags);
+  ssize_t (*readlinkat)(int dir, const char* path, char* buf, size_t size);
+  int (*fchmod)(int fd, mode_t mode);
+  int (*fdatasync)(int fd);
+  int (*fsync)(int fd);
+  int (*close)(int fd);
+  int (*renameat)(int fromDir, const char* from, int toDir, const char* to);
+  int (*unlinkat)(int dir, const char* path, int flags);
+  int (*mkdirat)(int dir, const char* path, mode_t mode);
+  int (*flock)(int fd, int operation);
+  int (*fchdir)(int fd);
+  char* (*getcwd)(char* buf, size_t size);
+  DIR* (*fdopendir)(int fd);
+  dirent* (*readdir)(DIR* entries);
+  int (*closedir)(DIR* entries);
+  uid_t (*geteuid)();
+  time_t (*now)();
+};
+const SysCalls& Sys();
+
+// Puts fake in place of one system call until the guard ends, when that
+// call is as it was before the guard.
+class SysCallOverride {
+ public:
+  template <class Call>
+  SysCallOverride(Call SysCalls::*call, Call fake) {
+    Call& slot = Table().*call;
+    restore_ = [&slot, old = slot] { slot = old; };
+    slot = fake;
+  }
+  ~SysCallOverride() { restore_(); }
+  SysCallOverride(const SysCallOverride&) = delete;
+  SysCallOverride& operator=(const SysCallOverride&) = delete;
+
+ private:
+  static SysCalls& Table();
+  std::function<void()> restore_;
+};
+
+// An open descriptor, closed when it goes.
+class Fd {
+ public:
+  Fd() = default;
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(Fd&& other) noexcept : fd_(other.Release()) {}
+  Fd& operator=(Fd&& other) noexcept;
+  ~Fd() { Reset(); }
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  int Release();
+  void Reset();
+
+ private:
+  int fd_ = -1;
+};
+
+// Reads the umask again, for the replace's choice of mode; the game does so
+// when it opens its folder, before any write of its own.
+void RefreshUmask();
+
+// The durable replace behind every game-file write: the bytes go to a
+// temporary beside the final target (a link, or a chain of them, is
+// followed as the kernel follows it), created no wider than that target,
+// then flushed and renamed over it, and the folder is synced. Only a
+// regular file is replaced; any other kind of file is refused and left as
+// it is. Once renamed the file counts as written: a folder that cannot be
+// synced does not fail it. On failure the old file stays byte for byte and
+// no temporary is left. shown names the file in the reason.
+FileResult ReplaceFileAt(int dir, const std::string& name, std::string_view bytes,
+                         const std::filesystem::path& shown);
+FileResult ReplaceFile(const std::filesystem::path& fileName, std::string_view bytes);
+
+// Why a read failed: the file could not be opened or read or is no regular
+// file, or its bytes are too many to be what the caller reads.
+enum class ReadFault { None, CannotRead, TooLarge };
+
+// The whole content of a regular file of at most maxBytes, read without
+// ever waiting on it: a FIFO, a device, a folder or a larger file is
+// refused. what names the kind of file in the reason ("a picture").
+FileResult ReadRegularFileAt(int dir, const std::string& name, long maxBytes, std::string_view what,
+                             const std::filesystem::path& shown, std::string& bytes, ReadFault* fault = nullptr);
+FileResult ReadRegularFile(const std::filesystem::path& fileName, long maxBytes, std::string_view what,
+                           std::string& bytes, ReadFault* fault = nullptr);
+
+// Makes the folder name in dir when it is not there yet.
+FileResult MakeFolderAt(int dir, const char* name, const std::filesystem::path& shown);
+
+// Removes the temporaries that interrupted replaces left in folder (in dir)
+// and in its subfolders: regular files of the user running the game, named
+// as the replace names them, older than any write can still be using, in
+// folders that are no links.
+void SweepTemporaries(int dir, const char* folder);
+// How old a temporary must be before the sweep takes it.
+inline constexpr time_t kStaleTemporarySeconds = 10 * 60;
+// Named as the replace names its temporaries.
+bool IsOurTemporary(std::string_view name);
+
+// The current folder, or the reason when it is gone.
+FileResult CurrentFolder(std::filesystem::path& folder);
+
+}  // namespace qv
