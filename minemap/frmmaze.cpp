@@ -1,10 +1,10 @@
 #include "minemap/frmmaze.h"
 
 #include <QLabel>
-#include <string_view>
 
+#include "minemap/pictures.h"
 #include "rules/turn.h"
-#include "world/file_steps.h"
+#include "world/game_folder.h"
 #include "world/state.h"
 
 namespace qv {
@@ -29,47 +29,6 @@ constexpr std::array<const char*, 7> kHorizontalColours{"Gray", "Green", "Orange
 constexpr std::array<const char*, 7> kVerticalColours{"DarkBlue", "Gray", "LightBlue", "Orange", "Purple", "Red",
                                                       "Yellow"};
 constexpr const char* kDotFile = "QV_DOT.bmp";
-// Far more than any map picture needs; anything larger is not read.
-constexpr long kMaxPictureBytes = 1L << 20;
-
-// The little-endian number of width bytes that starts at byte at.
-uint32_t Little(std::string_view bytes, size_t at, size_t width) {
-  uint32_t value = 0;
-  for (size_t k = width; k-- > 0;) value = value << 8 | uint8_t(bytes[at + k]);
-  return value;
-}
-
-// Qt's reader fills the rows missing from a bitmap cut short with black and
-// reports success; the header says how many bytes the rows take.
-bool WholeBitmap(std::string_view bytes) {
-  constexpr size_t kFileHeader = 14;
-  if (bytes.size() < kFileHeader + 12 || bytes.substr(0, 2) != "BM") return false;
-  const uint64_t pixelsAt = Little(bytes, 10, 4);
-  const uint64_t infoSize = Little(bytes, 14, 4);
-  int64_t width = 0, height = 0;
-  uint64_t bits = 0, compression = 0, imageSize = 0;
-  if (infoSize == 12) {  // the oldest header: 16-bit sizes
-    width = Little(bytes, 18, 2);
-    height = Little(bytes, 20, 2);
-    bits = Little(bytes, 24, 2);
-  } else if (infoSize >= 40 && bytes.size() >= kFileHeader + 40) {
-    width = int32_t(Little(bytes, 18, 4));
-    height = int32_t(Little(bytes, 22, 4));  // below 0: rows top-down
-    bits = Little(bytes, 28, 2);
-    compression = Little(bytes, 30, 4);
-    imageSize = Little(bytes, 34, 4);
-  } else {
-    return false;
-  }
-  if (width <= 0 || height == 0 || bits == 0 || bits > 32) return false;
-  constexpr uint64_t kPlain = 0, kBitFields = 3, kAlphaBitFields = 6;
-  const bool plain = compression == kPlain || compression == kBitFields || compression == kAlphaBitFields;
-  // Rows are padded to four bytes; a packed picture's header gives its size.
-  const uint64_t rows = uint64_t(height < 0 ? -height : height);
-  const uint64_t pixelBytes = plain ? (uint64_t(width) * bits + 31) / 32 * 4 * rows : imageSize;
-  return pixelsAt <= bytes.size() && pixelBytes <= bytes.size() - pixelsAt;
-}
-
 }  // namespace
 
 frmMaze::frmMaze() {
@@ -145,21 +104,23 @@ const QPixmap& frmMaze::Holder(Picture picture) const {
 }
 
 void frmMaze::LoadPictures() {
-  ImagePath = AppPath / "Images";
+  // In the folder the game holds, wherever it is now.
+  std::filesystem::path base = AppPath;
+  (void)GameFolderPath(base);  // gone: its pictures are missing all the same
+  ImagePath = base / "Images";
   missing_.clear();
-  // Read as the game file is, so that no kind of file can keep the map
-  // waiting; an unreadable picture leaves its holder empty, and the owner
-  // tells the player.
+  // The model reads the file and judges its header, so that nothing is
+  // decoded that could keep the map waiting; an unreadable picture leaves
+  // its holder empty, and the owner tells the player.
   const auto load = [this](QPixmap& holder, const std::string& name) {
     const std::filesystem::path path = ImagePath / name;
     holder = QPixmap();
     std::string bytes;
-    if (const FileResult read = ReadRegularFile(path, kMaxPictureBytes, "a picture", bytes); !read) {
+    if (const FileResult read = ReadPicture(path, bytes); !read) {
       missing_.push_back({path, read.reason()});
-    } else if (!WholeBitmap(bytes) ||
-               !holder.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), uint(bytes.size()), "BMP")) {
+    } else if (!holder.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), uint(bytes.size()), "BMP")) {
       holder = QPixmap();
-      missing_.push_back({path, path.native() + ": not a whole BMP picture"});
+      missing_.push_back({path, NotAWholePicture(path)});
     }
   };
   // A tunnel family's files are named by the family and the colour.

@@ -127,6 +127,28 @@ class ShowCount : public QObject {
   }
 };
 
+// A packed 8-bit bitmap of 1,080 bytes whose header claims 5,600 x 5,600
+// pixels: its palette and a single end-of-picture code.
+std::string HugeClaim() {
+  std::string bytes = "BM";
+  const auto put = [&bytes](uint32_t value, int width) {
+    for (int k = 0; k < width; ++k) bytes += char(value >> (8 * k) & 0xFF);
+  };
+  constexpr uint32_t kPixelsAt = 14 + 40 + 256 * 4;
+  put(kPixelsAt + 2, 4);
+  put(0, 4);
+  put(kPixelsAt, 4);
+  put(40, 4);
+  put(5600, 4);
+  put(5600, 4);
+  put(1, 2);  // planes
+  put(8, 2);  // bits
+  put(1, 4);  // packed, 8 bits
+  put(2, 4);
+  bytes.resize(kPixelsAt);
+  return bytes + std::string("\0\1", 2);
+}
+
 }  // namespace
 
 class MineMapTest : public QObject {
@@ -495,21 +517,24 @@ void MineMapTest::closingEveryScreenClosesTheMap() {
 
 void MineMapTest::unreadablePicturesAreToldAndChangeNothing_data() {
   QTest::addColumn<QString>("damage");
-  QTest::newRow("missing") << "missing";
-  QTest::newRow("a FIFO with no writer") << "fifo";
-  QTest::newRow("a device") << "device";
-  QTest::newRow("a folder") << "folder";
-  QTest::newRow("far too large") << "large";
-  QTest::newRow("cut short") << "short";
-  QTest::newRow("cut short in its rows") << "half";
-  QTest::newRow("not a picture") << "text";
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("missing") << "missing" << "No such file";
+  QTest::newRow("a FIFO with no writer") << "fifo" << "not a regular file";
+  QTest::newRow("a device") << "device" << "not a regular file";
+  QTest::newRow("a folder") << "folder" << "Is a directory";
+  QTest::newRow("far too large") << "large" << "larger than a picture can be";
+  QTest::newRow("cut short") << "short" << "not a whole BMP picture";
+  QTest::newRow("cut short in its rows") << "half" << "not a whole BMP picture";
+  QTest::newRow("not a picture") << "text" << "not a whole BMP picture";
+  QTest::newRow("claims a huge size") << "huge" << "claims 5600 x 5600 pixels";
 }
 
 // A picture that cannot be read whole, whatever kind of file stands in its
-// place, is told; the map opens at once with that cell empty, and the game
-// is as it was.
+// place, or that claims a size no map picture has, is told; the map opens at
+// once with that cell empty, and the game is as it was.
 void MineMapTest::unreadablePicturesAreToldAndChangeNothing() {
   QFETCH(QString, damage);
+  QFETCH(QString, reason);
   const fs::path images = game_.base / "Images";
   for (const char* name : {"QV_AREA_18.bmp", "QV_HTO_White.bmp"}) {
     const fs::path file = images / name;
@@ -524,6 +549,7 @@ void MineMapTest::unreadablePicturesAreToldAndChangeNothing() {
     if (damage == "short") fs::resize_file(file, 100);
     if (damage == "half") fs::resize_file(file, fs::file_size(file) / 2);
     if (damage == "text") WriteFile(file, "a picture of the mine, honestly\n");
+    if (damage == "huge") WriteFile(file, HugeClaim());
   }
   game_.OpenPlay();
   qv::ResetLevers();
@@ -548,6 +574,8 @@ void MineMapTest::unreadablePicturesAreToldAndChangeNothing() {
   QVERIFY(maze && maze->isVisible());
   QCOMPARE(maze->MissingPictures().size(), size_t{2});
   QCOMPARE(maze->MissingPictures()[0].file, images / "QV_AREA_18.bmp");
+  for (const qv::UnreadPicture& missing : maze->MissingPictures())
+    QVERIFY2(QString::fromStdString(missing.reason).contains(reason), missing.reason.c_str());
   for (int16_t cell : {int16_t{43}, int16_t{44}}) {
     QVERIFY(CellOf(cell)->pixmap().isNull());
     QCOMPARE(CellOf(cell)->geometry().size(), QSize(54, 54));
