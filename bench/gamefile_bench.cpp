@@ -22,7 +22,7 @@ struct NewGame {
 
 // A new game already written to its file.
 struct SavedGame : NewGame {
-  SavedGame() { qv::WriteGameFile(file); }
+  SavedGame() { (void)qv::WriteGameFile(file); }
 };
 
 void BM_WriteGameFile(benchmark::State& state) {

@@ -128,6 +128,11 @@ FileResult GameFolderPath(fs::path& folder) {
   return FileResult::Failed("the game's folder " + AppPath.string() + " is gone");
 }
 
+FileResult FindGameFolder() {
+  DrainAutoSave();
+  return GameFolderPath(AppPath);
+}
+
 FileResult SavesFolder(fs::path& folder) {
   fs::path base;
   if (FileResult r = GameFolderPath(base); !r) return r;
@@ -141,9 +146,7 @@ FileResult SavesFolder(fs::path& folder) {
 }
 
 FileResult MakeSavesFolder() {
-  const fs::path shown = AppPath / "Saves";
-  if (!GameFolderOpen()) return FileResult::Failed("cannot make the folder " + shown.string() + ": no game folder is open");
-  return MakeFolderAt(g_held.base.get(), "Saves", shown);
+  return MakeFolderAt(GameFolderOpen() ? g_held.base.get() : AT_FDCWD, "Saves", AppPath / "Saves");
 }
 
 void MakeAppPathCurrent() {

@@ -60,7 +60,7 @@ void InitData() {
   // The folder the game holds, where it is now. One removed under a running
   // game: the game goes on in memory, and the writes that then fail are
   // told as any other.
-  if (FileResult found = GameFolderPath(AppPath); !found) NotifyBaseFolderLost(found.reason());
+  if (FileResult found = FindGameFolder(); !found) NotifyBaseFolderLost(found.reason());
   DataPath = AppPath / "Data";
   TitleText = "QUORVANTIS";
   GameTitle = TitleText;

@@ -59,7 +59,7 @@ bool OpenBase(const fs::path& base, std::string& error) {
   std::error_code ec;
   fs::create_directories(base, ec);
   if (ec) {
-    error = "cannot make the folder " + base.string() + ": " + ec.message();
+    error = qv::FileResult::Errno("cannot make the folder", base, ec.value()).reason();
     return false;
   }
   fs::current_path(base, ec);
