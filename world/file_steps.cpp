@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 int SysOpenat(int dir, const char* path, int flags, mode_t mode) { return ::openat(dir, path, flags, mode); }
 time_t SysNow() { return ::time(nullptr); }
 
-SysCalls g_sys{SysOpenat,  ::read,  ::write,    ::fstat,  ::fstatat, ::readlinkat, ::fchmod,
-               ::fdatasync, ::fsync, ::close,    ::renameat, ::unlinkat, ::mkdirat, ::flock,
-               ::fchdir,   ::getcwd, ::fdopendir, ::readdir, ::closedir, ::geteuid, SysNow};
+SysCalls g_sys{SysOpenat,   ::read,   ::write,     ::fstat,    ::fstatat,  ::readlinkat, ::fchmod,
+               ::fdatasync, ::fsync,  ::close,     ::renameat, ::unlinkat, ::mkdirat,    ::flock,
+               ::fchdir,    ::getcwd, ::fdopendir, ::readdir,  ::closedir, ::geteuid,    SysNow};
 
 mode_t ReadUmask() {
   const mode_t mask = ::umask(0);
@@ -126,7 +126,11 @@ FileResult FollowLinks(int dir, const std::string& name, const fs::path& shown, 
     const size_t slash = link.rfind('/');
     const std::string last(slash == std::string_view::npos ? link : link.substr(slash + 1));
     if (last.empty() || last == "." || last == "..") return NotRegular("cannot replace", shown);
-    const std::string folder = slash == std::string_view::npos ? "." : slash == 0 ? "/" : std::string(link.substr(0, slash));
+    std::string folder = ".";
+    if (slash == 0)
+      folder = "/";
+    else if (slash != std::string_view::npos)
+      folder = link.substr(0, slash);
     const int next = Sys().openat(t.dir, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (next < 0) return FileResult::Errno("cannot replace", shown, errno);
     t.owned = Fd(next);

@@ -110,8 +110,7 @@ void RefreshUmask();
 // it is. Once renamed the file counts as written: a folder that cannot be
 // synced does not fail it. On failure the old file stays byte for byte and
 // no temporary is left. shown names the file in the reason.
-FileResult ReplaceFileAt(int dir, const std::string& name, std::string_view bytes,
-                         const std::filesystem::path& shown);
+FileResult ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, const std::filesystem::path& shown);
 FileResult ReplaceFile(const std::filesystem::path& fileName, std::string_view bytes);
 
 // Why a read failed: the file could not be opened or read or is no regular

@@ -1,6 +1,7 @@
 #include "world/game_folder.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -23,6 +24,8 @@ struct HeldFolder {
   struct stat lockInfo {};
 };
 HeldFolder g_held;
+constexpr const char* kLockInData = "Data/game.lock";
+static_assert(std::string_view(kLockInData).ends_with(kLockFileName));
 AutoSaveWriter* g_writer = nullptr;
 
 bool Same(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -40,7 +43,8 @@ FileResult OpenLockFile(int data, const fs::path& shown, Fd& lock) {
   int fd = Sys().openat(data, kLockFileName, O_RDWR | O_CREAT | kFlags, 0666);
   if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = Sys().openat(data, kLockFileName, O_RDONLY | kFlags, 0);
   if (fd < 0) {
-    if (errno == ELOOP) return FileResult::Failed("cannot use the lock file " + shown.string() + ": it is a symbolic link");
+    if (errno == ELOOP)
+      return FileResult::Failed("cannot use the lock file " + shown.string() + ": it is a symbolic link");
     return FileResult::Errno("cannot open the lock file", shown, errno);
   }
   lock = Fd(fd);
@@ -64,8 +68,7 @@ FileResult OpenFolderAt(int dir, const char* name, const fs::path& shown, Fd& fo
 FileResult ConfirmHeld(const fs::path& shown) {
   if (!g_held.lock.valid()) return FileResult::Failed("cannot write " + shown.string() + ": no game folder is open");
   struct stat there {};
-  const std::string lock = std::string("Data/") + kLockFileName;
-  if (Sys().fstatat(g_held.base.get(), lock.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && Same(there, g_held.lockInfo))
+  if (Sys().fstatat(g_held.base.get(), kLockInData, &there, AT_SYMLINK_NOFOLLOW) == 0 && Same(there, g_held.lockInfo))
     return {};
   return FileResult::Failed("cannot write " + shown.string() +
                             ": the game's folder has been removed, changed or taken by another game since the game "
@@ -115,8 +118,12 @@ FileResult GameFolderPath(fs::path& folder) {
   if (!GameFolderOpen()) return CurrentFolder(folder);
   // The kernel knows where the folder is now; a folder it calls gone, or a
   // name that leads elsewhere, is not the one held.
-  std::error_code ec;
-  const fs::path now = fs::read_symlink("/proc/self/fd/" + std::to_string(g_held.base.get()), ec);
+  char text[PATH_MAX];
+  const std::string link = "/proc/self/fd/" + std::to_string(g_held.base.get());
+  const ssize_t length = Sys().readlinkat(AT_FDCWD, link.c_str(), text, sizeof text);
+  const fs::path now = length > 0 && static_cast<size_t>(length) < sizeof text
+                           ? fs::path(std::string(text, static_cast<size_t>(length)))
+                           : fs::path();
   for (const fs::path& candidate : {now, AppPath}) {
     struct stat there {};
     if (!candidate.empty() && Sys().fstatat(AT_FDCWD, candidate.c_str(), &there, 0) == 0 &&

@@ -1,6 +1,8 @@
 // The automatic save: a write that fails keeps the file and is told, and
 // Continue then keeps the newer game in memory; an autosave that cannot be
 // read is set aside, kept, and replaced by the game that goes on.
+#include "world/autosave.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +14,6 @@
 
 #include "play/game_menus.h"
 #include "tests/unit/fixture.h"
-#include "world/autosave.h"
 #include "world/file_steps.h"
 #include "world/gamefile.h"
 #include "world/screen.h"
@@ -187,8 +188,8 @@ int FailedRename(int, const char*, int, const char*) { return errno = EXDEV, -1;
 struct UnreadableAutosave {
   const char* name;
   void (*make)(const std::filesystem::path& file, Overrides& calls);  // the file, or the calls that fail on it
-  const char* reason;                              // after "<verb> <file>"
-  const char* keptAs;                              // "" : not set aside
+  const char* reason;                                                 // after "<verb> <file>"
+  const char* keptAs;                                                 // "" : not set aside
 };
 
 void PrintTo(const UnreadableAutosave& c, std::ostream* os) { *os << c.name; }
@@ -242,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UnreadableAutosave{"BadLine", [](const auto& f, Overrides&) { WriteFile(f, "12\r\nx\r\n"); },
                            ": line 2 is not a whole number", "autosave.damaged.dat"},
-        UnreadableAutosave{"TooLarge", [](const auto& f, Overrides&) { WriteFile(f, std::string(kMaxGameFileBytes + 1, '\n')); },
+        UnreadableAutosave{"TooLarge",
+                           [](const auto& f, Overrides&) { WriteFile(f, std::string(kMaxGameFileBytes + 1, '\n')); },
                            ": larger than a game file can be", "autosave.damaged.dat"},
         UnreadableAutosave{"PermissionDenied", [](const auto&, Overrides& o) { o.Add(&SysCalls::openat, DeniedOpen); },
                            ": Permission denied", "autosave.unreadable.dat"},
@@ -273,4 +275,3 @@ INSTANTIATE_TEST_SUITE_P(
                            },
                            ": Permission denied", ""}),
     [](const auto& p) { return std::string(p.param.name); });
-

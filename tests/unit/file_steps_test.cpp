@@ -1,6 +1,8 @@
 // The durable replace and its system calls: what a failure at any step
 // leaves, what it keeps of the file it replaces, and what kinds of file it
 // refuses to replace.
+#include "world/file_steps.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "tests/unit/fixture.h"
-#include "world/file_steps.h"
 #include "world/gamefile.h"
 
 using namespace qv;
@@ -113,22 +114,20 @@ TEST_P(FailingStepTest, KeepsTheOldFileAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     FileSteps, FailingStepTest,
-    ::testing::Values(
-        FailingStep{"Create",
-                    [](Overrides& o) { o.Add(&SysCalls::openat, FailedCreate); },
-                    "cannot create a file in {folder}: Disk quota exceeded", 0644},
-        FailingStep{"Write", [](Overrides& o) { o.Add(&SysCalls::write, ShortThenFail); }, "cannot write {file}: No space left on device", 0644},
-        FailingStep{"Flush", [](Overrides& o) { o.Add(&SysCalls::fdatasync, FailedFlush); }, "cannot flush {file}: Input/output error", 0644},
-        FailingStep{"Close",
-                    [](Overrides& o) { o.Add(&SysCalls::close, FailedCloseOfTheTemporary); }, "cannot close {file}: Input/output error",
-                    0644},
-        FailingStep{"Rename", [](Overrides& o) { o.Add(&SysCalls::renameat, FailedRename); }, "cannot replace {file}: Invalid cross-device link",
-                    0644},
-        // 0664 is wider than the umask lets a create be: the mode is set.
-        FailingStep{"KeepTheMode", [](Overrides& o) { o.Add(&SysCalls::fchmod, FailedFchmod); }, "cannot keep the mode of {file}: Operation not permitted",
-                    0664}),
+    ::testing::Values(FailingStep{"Create", [](Overrides& o) { o.Add(&SysCalls::openat, FailedCreate); },
+                                  "cannot create a file in {folder}: Disk quota exceeded", 0644},
+                      FailingStep{"Write", [](Overrides& o) { o.Add(&SysCalls::write, ShortThenFail); },
+                                  "cannot write {file}: No space left on device", 0644},
+                      FailingStep{"Flush", [](Overrides& o) { o.Add(&SysCalls::fdatasync, FailedFlush); },
+                                  "cannot flush {file}: Input/output error", 0644},
+                      FailingStep{"Close", [](Overrides& o) { o.Add(&SysCalls::close, FailedCloseOfTheTemporary); },
+                                  "cannot close {file}: Input/output error", 0644},
+                      FailingStep{"Rename", [](Overrides& o) { o.Add(&SysCalls::renameat, FailedRename); },
+                                  "cannot replace {file}: Invalid cross-device link", 0644},
+                      // 0664 is wider than the umask lets a create be: the mode is set.
+                      FailingStep{"KeepTheMode", [](Overrides& o) { o.Add(&SysCalls::fchmod, FailedFchmod); },
+                                  "cannot keep the mode of {file}: Operation not permitted", 0664}),
     [](const auto& p) { return std::string(p.param.name); });
-
 
 // The folder is synced after the rename; when it cannot be, the file is
 // already in place and the write stands.
@@ -309,16 +308,19 @@ TEST_P(OverAFileTest, KeepsModeAndLinks) {
 
 INSTANTIATE_TEST_SUITE_P(
     FileSteps, OverAFileTest,
-    ::testing::Values(OverAFile{"Mode0600", {}, "Saves/game.sav", 0600, false},
-                      OverAFile{"Mode0640", {}, "Saves/game.sav", 0640, false},
-                      OverAFile{"Mode0664WiderThanTheUmask", {}, "Saves/game.sav", 0664, true},
-                      OverAFile{"NoFileYet", {}, "Saves/game.sav", 0, false},
-                      OverAFile{"Link", {{"Saves/game.sav", "../Elsewhere/real.sav"}}, "Elsewhere/real.sav", 0600, false},
-                      OverAFile{"LinkChain",
-                                {{"Saves/game.sav", "chain.sav"}, {"Saves/chain.sav", "../Elsewhere/real.sav"}},
-                                "Elsewhere/real.sav", 0640, false},
-                      OverAFile{"DanglingLink", {{"Saves/game.sav", "../Elsewhere/new.sav"}}, "Elsewhere/new.sav", 0, false},
-                      LongChain()),
+    ::testing::Values(
+        OverAFile{"Mode0600", {}, "Saves/game.sav", 0600, false},
+        OverAFile{"Mode0640", {}, "Saves/game.sav", 0640, false},
+        OverAFile{"Mode0664WiderThanTheUmask", {}, "Saves/game.sav", 0664, true},
+        OverAFile{"NoFileYet", {}, "Saves/game.sav", 0, false},
+        OverAFile{"Link", {{"Saves/game.sav", "../Elsewhere/real.sav"}}, "Elsewhere/real.sav", 0600, false},
+        OverAFile{"LinkChain",
+                  {{"Saves/game.sav", "chain.sav"}, {"Saves/chain.sav", "../Elsewhere/real.sav"}},
+                  "Elsewhere/real.sav",
+                  0640,
+                  false},
+        OverAFile{"DanglingLink", {{"Saves/game.sav", "../Elsewhere/new.sav"}}, "Elsewhere/new.sav", 0, false},
+        LongChain()),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Only a regular file is replaced: a link to a device, a FIFO, a socket or

@@ -1,6 +1,8 @@
 // The game folder's owner: how it takes a folder and its lock, what it does
 // when the folder changes under a running game, what its sweep takes, and
 // what one turn's autosave costs in system calls.
+#include "world/game_folder.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,7 +16,6 @@
 #include "tests/unit/fixture.h"
 #include "world/autosave.h"
 #include "world/file_steps.h"
-#include "world/game_folder.h"
 #include "world/gamefile.h"
 
 using namespace qv;
@@ -39,7 +40,8 @@ int HoldLock(const fs::path& base) {
 }
 
 bool SameFile(const fs::path& a, const fs::path& b) {
-  struct stat x {}, y {};
+  struct stat x {
+  }, y{};
   return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
@@ -215,58 +217,56 @@ TEST_P(FolderChangeTest, NeverWritesAFolderThatTookItsPlace) {
   EXPECT_EQ(Snapshot(base_), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameFolder, FolderChangeTest,
-    ::testing::Values(
-        FolderChange{"FolderRenamedAndASecondGameInItsPlace",
-                     [](const fs::path& base) {
-                       fs::rename(base, Moved(base));
-                       return SecondGameIn(base);
-                     },
-                     true},
-        FolderChange{"FolderRemovedAndASecondGameInItsPlace",
-                     [](const fs::path& base) {
-                       fs::remove_all(base);
-                       return SecondGameIn(base);
-                     },
-                     false},
-        FolderChange{"FolderRemoved",
-                     [](const fs::path& base) {
-                       fs::remove_all(base);
-                       return -1;
-                     },
-                     false},
-        FolderChange{"DataRemoved",
-                     [](const fs::path& base) {
-                       fs::remove_all(base / "Data");
-                       return -1;
-                     },
-                     false},
-        FolderChange{"DataRemovedAndASecondGameInIt",
-                     [](const fs::path& base) {
-                       fs::remove_all(base / "Data");
-                       return SecondGameIn(base);
-                     },
-                     false},
-        FolderChange{"DataRenamed",
-                     [](const fs::path& base) {
-                       fs::rename(base / "Data", base / "Data.old");
-                       return -1;
-                     },
-                     false},
-        FolderChange{"LockRemoved",
-                     [](const fs::path& base) {
-                       fs::remove(base / "Data" / kLockFileName);
-                       return -1;
-                     },
-                     false},
-        FolderChange{"LockRemovedAndTakenByASecondGame",
-                     [](const fs::path& base) {
-                       fs::remove(base / "Data" / kLockFileName);
-                       return SecondGameIn(base);
-                     },
-                     false}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(GameFolder, FolderChangeTest,
+                         ::testing::Values(FolderChange{"FolderRenamedAndASecondGameInItsPlace",
+                                                        [](const fs::path& base) {
+                                                          fs::rename(base, Moved(base));
+                                                          return SecondGameIn(base);
+                                                        },
+                                                        true},
+                                           FolderChange{"FolderRemovedAndASecondGameInItsPlace",
+                                                        [](const fs::path& base) {
+                                                          fs::remove_all(base);
+                                                          return SecondGameIn(base);
+                                                        },
+                                                        false},
+                                           FolderChange{"FolderRemoved",
+                                                        [](const fs::path& base) {
+                                                          fs::remove_all(base);
+                                                          return -1;
+                                                        },
+                                                        false},
+                                           FolderChange{"DataRemoved",
+                                                        [](const fs::path& base) {
+                                                          fs::remove_all(base / "Data");
+                                                          return -1;
+                                                        },
+                                                        false},
+                                           FolderChange{"DataRemovedAndASecondGameInIt",
+                                                        [](const fs::path& base) {
+                                                          fs::remove_all(base / "Data");
+                                                          return SecondGameIn(base);
+                                                        },
+                                                        false},
+                                           FolderChange{"DataRenamed",
+                                                        [](const fs::path& base) {
+                                                          fs::rename(base / "Data", base / "Data.old");
+                                                          return -1;
+                                                        },
+                                                        false},
+                                           FolderChange{"LockRemoved",
+                                                        [](const fs::path& base) {
+                                                          fs::remove(base / "Data" / kLockFileName);
+                                                          return -1;
+                                                        },
+                                                        false},
+                                           FolderChange{"LockRemovedAndTakenByASecondGame",
+                                                        [](const fs::path& base) {
+                                                          fs::remove(base / "Data" / kLockFileName);
+                                                          return SecondGameIn(base);
+                                                        },
+                                                        false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // The current folder is set again only when something else changed it, and
 // then to the folder held, wherever it is now.
@@ -302,10 +302,10 @@ R Recorded(A... args) {
   g_calls.emplace_back(Name);
   return Real(args...);
 }
-constexpr char kOpenat[] = "openat", kRead[] = "read", kWrite[] = "write", kFstat[] = "fstat",
-               kFstatat[] = "fstatat", kReadlinkat[] = "readlinkat", kFchmod[] = "fchmod",
-               kFdatasync[] = "fdatasync", kFsync[] = "fsync", kClose[] = "close", kRenameat[] = "renameat",
-               kUnlinkat[] = "unlinkat", kMkdirat[] = "mkdirat", kFchdir[] = "fchdir";
+constexpr char kOpenat[] = "openat", kRead[] = "read", kWrite[] = "write", kFstat[] = "fstat", kFstatat[] = "fstatat",
+               kReadlinkat[] = "readlinkat", kFchmod[] = "fchmod", kFdatasync[] = "fdatasync", kFsync[] = "fsync",
+               kClose[] = "close", kRenameat[] = "renameat", kUnlinkat[] = "unlinkat", kMkdirat[] = "mkdirat",
+               kFchdir[] = "fchdir";
 int RecordedOpenat(int dir, const char* path, int flags, mode_t mode) {
   g_calls.emplace_back(kOpenat);
   return ::openat(dir, path, flags, mode);
@@ -378,9 +378,15 @@ TEST_P(SweepTest, TakesOnlyTheGamesOwn) {
   fs::create_directories(folder);
   const auto entry = folder / c.file;
   switch (c.kind) {
-    case Entry::File: WriteFile(entry, "1"); break;
-    case Entry::Link: fs::create_symlink(base_ / "Data" / "start.dat", entry); break;
-    case Entry::Folder: fs::create_directory(entry); break;
+    case Entry::File:
+      WriteFile(entry, "1");
+      break;
+    case Entry::Link:
+      fs::create_symlink(base_ / "Data" / "start.dat", entry);
+      break;
+    case Entry::Folder:
+      fs::create_directory(entry);
+      break;
   }
   if (c.but != But::Young) {
     const time_t old = std::time(nullptr) - kStaleTemporarySeconds - 1;
@@ -399,26 +405,24 @@ TEST_P(SweepTest, TakesOnlyTheGamesOwn) {
 
 INSTANTIATE_TEST_SUITE_P(
     GameFolder, SweepTest,
-    ::testing::Values(Swept{"OursInData", "Data", ".qvtmp.Q1w2E3", Entry::File, But::Nothing, true},
-                      Swept{"OursInSaves", "Saves", ".qvtmp.A1b2C3", Entry::File, But::Nothing, true},
-                      Swept{"OursInASubfolderOfSaves", "Saves/mine/older", ".qvtmp.A1b2C3", Entry::File,
-                            But::Nothing, true},
-                      Swept{"Young", "Saves/mine", ".qvtmp.A1b2C3", Entry::File, But::Young, false},
-                      Swept{"WithoutTheLock", "Data", ".qvtmp.Q1w2E3", Entry::File, But::NoLock, false},
-                      Swept{"AnotherUsers", "Saves", ".qvtmp.abcdef", Entry::File, But::AnotherUser, false},
-                      Swept{"InALinkedSaves", "Saves", ".qvtmp.abcdef", Entry::File, But::LinkedFolder, false},
-                      Swept{"InALinkedData", "Data", ".qvtmp.abcdef", Entry::File, But::LinkedFolder, false},
-                      Swept{"InALinkedSubfolder", "Saves/elsewhere", ".qvtmp.abcdef", Entry::File,
-                            But::LinkedFolder, false},
-                      Swept{"NotesInALinkedSaves", "Saves", ".notes.sav.backup", Entry::File, But::LinkedFolder,
-                            false},
-                      Swept{"BackupOfASave", "Saves", ".mygame.sav.backup", Entry::File, But::Nothing, false},
-                      Swept{"BackupOfTheAutosave", "Data", ".autosave.dat.BACKUP", Entry::File, But::Nothing, false},
-                      Swept{"EarlierPattern", "Data", ".start.dat.old123", Entry::File, But::Nothing, false},
-                      Swept{"SevenCharacters", "Data", ".qvtmp.AbC1234", Entry::File, But::Nothing, false},
-                      Swept{"FiveCharacters", "Data", ".qvtmp.AbC12", Entry::File, But::Nothing, false},
-                      Swept{"NotOurCharacters", "Saves", ".qvtmp.Ab-123", Entry::File, But::Nothing, false},
-                      Swept{"NoDot", "Saves", "qvtmp.A1b2C3", Entry::File, But::Nothing, false},
-                      Swept{"ALink", "Data", ".qvtmp.Link00", Entry::Link, But::Nothing, false},
-                      Swept{"AFolder", "Data", ".qvtmp.Folder", Entry::Folder, But::Nothing, false}),
+    ::testing::Values(
+        Swept{"OursInData", "Data", ".qvtmp.Q1w2E3", Entry::File, But::Nothing, true},
+        Swept{"OursInSaves", "Saves", ".qvtmp.A1b2C3", Entry::File, But::Nothing, true},
+        Swept{"OursInASubfolderOfSaves", "Saves/mine/older", ".qvtmp.A1b2C3", Entry::File, But::Nothing, true},
+        Swept{"Young", "Saves/mine", ".qvtmp.A1b2C3", Entry::File, But::Young, false},
+        Swept{"WithoutTheLock", "Data", ".qvtmp.Q1w2E3", Entry::File, But::NoLock, false},
+        Swept{"AnotherUsers", "Saves", ".qvtmp.abcdef", Entry::File, But::AnotherUser, false},
+        Swept{"InALinkedSaves", "Saves", ".qvtmp.abcdef", Entry::File, But::LinkedFolder, false},
+        Swept{"InALinkedData", "Data", ".qvtmp.abcdef", Entry::File, But::LinkedFolder, false},
+        Swept{"InALinkedSubfolder", "Saves/elsewhere", ".qvtmp.abcdef", Entry::File, But::LinkedFolder, false},
+        Swept{"NotesInALinkedSaves", "Saves", ".notes.sav.backup", Entry::File, But::LinkedFolder, false},
+        Swept{"BackupOfASave", "Saves", ".mygame.sav.backup", Entry::File, But::Nothing, false},
+        Swept{"BackupOfTheAutosave", "Data", ".autosave.dat.BACKUP", Entry::File, But::Nothing, false},
+        Swept{"EarlierPattern", "Data", ".start.dat.old123", Entry::File, But::Nothing, false},
+        Swept{"SevenCharacters", "Data", ".qvtmp.AbC1234", Entry::File, But::Nothing, false},
+        Swept{"FiveCharacters", "Data", ".qvtmp.AbC12", Entry::File, But::Nothing, false},
+        Swept{"NotOurCharacters", "Saves", ".qvtmp.Ab-123", Entry::File, But::Nothing, false},
+        Swept{"NoDot", "Saves", "qvtmp.A1b2C3", Entry::File, But::Nothing, false},
+        Swept{"ALink", "Data", ".qvtmp.Link00", Entry::Link, But::Nothing, false},
+        Swept{"AFolder", "Data", ".qvtmp.Folder", Entry::Folder, But::Nothing, false}),
     [](const auto& p) { return std::string(p.param.name); });
