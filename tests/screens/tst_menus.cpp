@@ -182,20 +182,25 @@ ssize_t SlowNoSpace(int, const void*, size_t) {
 void MenuTest::saveCancelledOrFailed_data() {
   QTest::addColumn<QString>("answer");  // the file name picked; empty: cancelled
   QTest::addColumn<bool>("diskFull");
+  QTest::addColumn<bool>("savesGone");  // no dialog then
   QTest::addColumn<QString>("reason");  // told in the box; empty: no box
-  QTest::newRow("cancelled") << QString() << false << QString();
+  QTest::newRow("cancelled") << QString() << false << false << QString();
   QTest::newRow("folder missing")
-      << QStringLiteral("no-such-folder/game.sav") << false
+      << QStringLiteral("no-such-folder/game.sav") << false << false
       << QStringLiteral("cannot create a file in %1/no-such-folder: No such file or directory");
-  QTest::newRow("disk full") << QStringLiteral("Saves/game.sav") << true
+  QTest::newRow("disk full") << QStringLiteral("Saves/game.sav") << true << false
                              << QStringLiteral("cannot write %1/Saves/game.sav: No space left on device");
+  QTest::newRow("Saves gone") << QString() << false << true
+                              << QStringLiteral("cannot open the folder %1/Saves: No such file or directory");
 }
 
 void MenuTest::saveCancelledOrFailed() {
   QFETCH(QString, answer);
   QFETCH(bool, diskFull);
+  QFETCH(bool, savesGone);
   QFETCH(QString, reason);
   SetUpGameInProgress();
+  if (savesGone) fs::remove(game_.base / "Saves");
   QPointer<qv::frmPLAY> play = game_.OpenPlay();
   const std::string before = qv::GameFileText();
   if (!answer.isEmpty()) game_.dialogs->files = {game_.base / answer.toStdString()};
@@ -204,7 +209,8 @@ void MenuTest::saveCancelledOrFailed() {
   Trigger(play, "mnuSave");
   QVERIFY(play.isNull());
   QVERIFY(game_.Play() && game_.Play()->isVisible());
-  QVERIFY(fs::is_empty(game_.base / "Saves"));
+  QVERIFY(savesGone ? !fs::exists(game_.base / "Saves") : fs::is_empty(game_.base / "Saves"));
+  QCOMPARE(game_.dialogs->fileDialogs.size(), size_t(savesGone ? 0 : 1));
   QCOMPARE(QString::fromStdString(qv::GameFileText()), QString::fromStdString(before));
   if (reason.isEmpty()) {
     QVERIFY(game_.dialogs->asked.empty());
