@@ -86,8 +86,13 @@ constexpr size_t kTempSuffix = 6;
 // Deeper folders than this below Data/ or Saves/ are not swept.
 constexpr int kSweepDepth = 16;
 
-FileResult NotRegular(std::string_view what, const fs::path& shown) {
-  return FileResult::Failed(std::string(what) + " " + shown.string() + ": not a regular file");
+// The name is asked for only once the call has failed and its errno is kept.
+FileResult Failure(std::string_view what, const ShownName& shown, int error) {
+  return FileResult::Errno(what, shown(), error);
+}
+
+FileResult NotRegular(std::string_view what, const ShownName& shown) {
+  return FileResult::Failed(std::string(what) + " " + shown().string() + ": not a regular file");
 }
 
 // Where a write lands: the folder (a descriptor, owned when a link led out
@@ -102,14 +107,14 @@ struct Target {
 
 // Follows links as the kernel does, one folder descriptor at a time, so a
 // long chain never builds a path longer than one link's text.
-FileResult FollowLinks(int dir, const std::string& name, const fs::path& shown, Target& t) {
+FileResult FollowLinks(int dir, const std::string& name, const ShownName& shown, Target& t) {
   t.dir = dir;
   t.name = name;
   for (int hops = 0;; ++hops) {
     struct stat info {};
     if (Sys().fstatat(t.dir, t.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno == ENOENT) return {};  // a new file
-      return FileResult::Errno("cannot replace", shown, errno);
+      return Failure("cannot replace", shown, errno);
     }
     if (S_ISREG(info.st_mode)) {
       t.exists = true;
@@ -117,11 +122,11 @@ FileResult FollowLinks(int dir, const std::string& name, const fs::path& shown, 
       return {};
     }
     if (!S_ISLNK(info.st_mode)) return NotRegular("cannot replace", shown);
-    if (hops == 40) return FileResult::Errno("cannot replace", shown, ELOOP);
+    if (hops == 40) return Failure("cannot replace", shown, ELOOP);
     char text[PATH_MAX];
     const ssize_t length = Sys().readlinkat(t.dir, t.name.c_str(), text, sizeof text);
-    if (length < 0) return FileResult::Errno("cannot replace", shown, errno);
-    if (static_cast<size_t>(length) == sizeof text) return FileResult::Errno("cannot replace", shown, ENAMETOOLONG);
+    if (length < 0) return Failure("cannot replace", shown, errno);
+    if (static_cast<size_t>(length) == sizeof text) return Failure("cannot replace", shown, ENAMETOOLONG);
     const std::string_view link(text, static_cast<size_t>(length));
     const size_t slash = link.rfind('/');
     const std::string last(slash == std::string_view::npos ? link : link.substr(slash + 1));
@@ -132,7 +137,7 @@ FileResult FollowLinks(int dir, const std::string& name, const fs::path& shown, 
     else if (slash != std::string_view::npos)
       folder = link.substr(0, slash);
     const int next = Sys().openat(t.dir, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (next < 0) return FileResult::Errno("cannot replace", shown, errno);
+    if (next < 0) return Failure("cannot replace", shown, errno);
     t.owned = Fd(next);
     t.dir = next;
     t.name = last;
@@ -151,7 +156,7 @@ class Temporary {
   Temporary& operator=(const Temporary&) = delete;
 
   // Never wider than mode: the umask may narrow it further.
-  FileResult Create(mode_t mode, const fs::path& folder) {
+  FileResult Create(mode_t mode, const ShownName& shown) {
     thread_local std::minstd_rand pick{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
       std::string name(kTempPrefix);
@@ -164,7 +169,8 @@ class Temporary {
       }
       if (errno != EEXIST) break;
     }
-    return FileResult::Errno("cannot create a file in", folder, errno);
+    const int error = errno;
+    return FileResult::Errno("cannot create a file in", shown().parent_path(), error);
   }
   int fd() const { return fd_.get(); }
   const std::string& name() const { return name_; }
@@ -183,7 +189,7 @@ class Temporary {
 
 }  // namespace
 
-FileResult ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, const fs::path& shown) {
+FileResult ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, const ShownName& shown) {
   // Written whole beside the target and renamed over it, so a crash never
   // leaves a truncated or mixed game file.
   Target target;
@@ -192,20 +198,20 @@ FileResult ReplaceFileAt(int dir, const std::string& name, std::string_view byte
   // follows the umask.
   const mode_t mode = target.exists ? target.mode : 0666;
   Temporary tmp(target.dir);
-  if (FileResult r = tmp.Create(mode, shown.parent_path()); !r) return r;
+  if (FileResult r = tmp.Create(mode, shown); !r) return r;
   if (target.exists && (mode & ~g_umask) != mode && Sys().fchmod(tmp.fd(), mode) != 0)
-    return FileResult::Errno("cannot keep the mode of", shown, errno);
+    return Failure("cannot keep the mode of", shown, errno);
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = Sys().write(tmp.fd(), bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return FileResult::Errno("cannot write", shown, n == 0 ? ENOSPC : errno);
+    if (n <= 0) return Failure("cannot write", shown, n == 0 ? ENOSPC : errno);
     done += static_cast<size_t>(n);
   }
-  if (Sys().fdatasync(tmp.fd()) != 0) return FileResult::Errno("cannot flush", shown, errno);
-  if (const int error = tmp.Close(); error != 0) return FileResult::Errno("cannot close", shown, error);
+  if (Sys().fdatasync(tmp.fd()) != 0) return Failure("cannot flush", shown, errno);
+  if (const int error = tmp.Close(); error != 0) return Failure("cannot close", shown, error);
   if (Sys().renameat(target.dir, tmp.name().c_str(), target.dir, target.name.c_str()) != 0)
-    return FileResult::Errno("cannot replace", shown, errno);
+    return Failure("cannot replace", shown, errno);
   tmp.Committed();
   // The new name lives in the folder: without this a power cut may bring
   // the old file back. Every later read already sees the new one, and some
@@ -230,14 +236,14 @@ FileResult OpenParent(const fs::path& fileName, Fd& folder) {
 FileResult ReplaceFile(const fs::path& fileName, std::string_view bytes) {
   Fd folder;
   if (FileResult r = OpenParent(fileName, folder); !r) return r;
-  return ReplaceFileAt(folder.get(), fileName.filename().string(), bytes, fileName);
+  return ReplaceFileAt(folder.get(), fileName.filename().string(), bytes, [&fileName] { return fileName; });
 }
 
 namespace {
 
-FileResult TooLarge(const fs::path& shown, long maxBytes, std::string_view what, ReadFault* fault) {
+FileResult TooLarge(const ShownName& shown, long maxBytes, std::string_view what, ReadFault* fault) {
   if (fault) *fault = ReadFault::TooLarge;
-  return FileResult::Failed("cannot read " + shown.string() + ": larger than " + std::string(what) + " can be (over " +
+  return FileResult::Failed("cannot read " + shown().string() + ": larger than " + std::string(what) + " can be (over " +
                             std::to_string(maxBytes) + " bytes)");
 }
 
@@ -249,15 +255,15 @@ FileResult CannotRead(FileResult result, ReadFault* fault) {
 }  // namespace
 
 FileResult ReadRegularFileAt(int dir, const std::string& name, long maxBytes, std::string_view what,
-                             const fs::path& shown, std::string& bytes, ReadFault* fault) {
+                             const ShownName& shown, std::string& bytes, ReadFault* fault) {
   if (fault) *fault = ReadFault::None;
   // Opened without waiting and looked at before it is read, so neither a
   // FIFO nor a device nor a huge file holds the game up.
   const Fd fd(Sys().openat(dir, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
-  if (!fd.valid()) return CannotRead(FileResult::Errno("cannot open", shown, errno), fault);
+  if (!fd.valid()) return CannotRead(Failure("cannot open", shown, errno), fault);
   struct stat info {};
-  if (Sys().fstat(fd.get(), &info) != 0) return CannotRead(FileResult::Errno("cannot read", shown, errno), fault);
-  if (S_ISDIR(info.st_mode)) return CannotRead(FileResult::Errno("cannot read", shown, EISDIR), fault);
+  if (Sys().fstat(fd.get(), &info) != 0) return CannotRead(Failure("cannot read", shown, errno), fault);
+  if (S_ISDIR(info.st_mode)) return CannotRead(Failure("cannot read", shown, EISDIR), fault);
   if (!S_ISREG(info.st_mode)) return CannotRead(NotRegular("cannot read", shown), fault);
   if (info.st_size > maxBytes) return TooLarge(shown, maxBytes, what, fault);
   // One byte more than the size tells whether the file grew meanwhile.
@@ -272,7 +278,7 @@ FileResult ReadRegularFileAt(int dir, const std::string& name, long maxBytes, st
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      return CannotRead(FileResult::Errno("cannot read", shown, errno), fault);
+      return CannotRead(Failure("cannot read", shown, errno), fault);
     }
     done += static_cast<size_t>(n);
   }
@@ -282,7 +288,8 @@ FileResult ReadRegularFileAt(int dir, const std::string& name, long maxBytes, st
 
 FileResult ReadRegularFile(const fs::path& fileName, long maxBytes, std::string_view what, std::string& bytes,
                            ReadFault* fault) {
-  return ReadRegularFileAt(AT_FDCWD, fileName.string(), maxBytes, what, fileName, bytes, fault);
+  return ReadRegularFileAt(AT_FDCWD, fileName.string(), maxBytes, what, [&fileName] { return fileName; }, bytes,
+                           fault);
 }
 
 FileResult MakeFolderAt(int dir, const char* name, const fs::path& shown) {

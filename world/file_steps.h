@@ -98,6 +98,10 @@ class Fd {
   int fd_ = -1;
 };
 
+// Names a file in the reasons; asked only when a step has failed, so a name
+// that takes system calls to find costs nothing on success.
+using ShownName = std::function<std::filesystem::path()>;
+
 // Reads the umask again, for the replace's choice of mode; the game does so
 // when it opens its folder, before any write of its own.
 void RefreshUmask();
@@ -110,7 +114,7 @@ void RefreshUmask();
 // it is. Once renamed the file counts as written: a folder that cannot be
 // synced does not fail it. On failure the old file stays byte for byte and
 // no temporary is left. shown names the file in the reason.
-FileResult ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, const std::filesystem::path& shown);
+FileResult ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, const ShownName& shown);
 FileResult ReplaceFile(const std::filesystem::path& fileName, std::string_view bytes);
 
 // Why a read failed: the file could not be opened or read or is no regular
@@ -121,7 +125,7 @@ enum class ReadFault { None, CannotRead, TooLarge };
 // ever waiting on it: a FIFO, a device, a folder or a larger file is
 // refused. what names the kind of file in the reason ("a picture").
 FileResult ReadRegularFileAt(int dir, const std::string& name, long maxBytes, std::string_view what,
-                             const std::filesystem::path& shown, std::string& bytes, ReadFault* fault = nullptr);
+                             const ShownName& shown, std::string& bytes, ReadFault* fault = nullptr);
 FileResult ReadRegularFile(const std::filesystem::path& fileName, long maxBytes, std::string_view what,
                            std::string& bytes, ReadFault* fault = nullptr);
 

@@ -65,12 +65,13 @@ FileResult OpenFolderAt(int dir, const char* name, const fs::path& shown, Fd& fo
 // The lock file at its place is still the one this game holds: neither the
 // base folder nor Data/ has been removed or replaced, and no other game has
 // taken the folder.
-FileResult ConfirmHeld(const fs::path& shown) {
-  if (!g_held.lock.valid()) return FileResult::Failed("cannot write " + shown.string() + ": no game folder is open");
+FileResult ConfirmHeld(const std::string& name) {
+  const auto shown = [&name] { return DataFileShown(name); };
+  if (!g_held.lock.valid()) return FileResult::Failed("cannot write " + shown().string() + ": no game folder is open");
   struct stat there {};
   if (Sys().fstatat(g_held.base.get(), kLockInData, &there, AT_SYMLINK_NOFOLLOW) == 0 && Same(there, g_held.lockInfo))
     return {};
-  return FileResult::Failed("cannot write " + shown.string() +
+  return FileResult::Failed("cannot write " + shown().string() +
                             ": the game's folder has been removed, changed or taken by another game since the game "
                             "began there");
 }
@@ -167,24 +168,27 @@ void MakeAppPathCurrent() {
   Sys().fchdir(g_held.base.get());
 }
 
-fs::path DataFileShown(const std::string& name) { return AppPath / "Data" / name; }
+fs::path DataFileShown(const std::string& name) {
+  fs::path base = AppPath;
+  (void)GameFolderPath(base);  // gone: where it was
+  return base / "Data" / name;
+}
 
 FileResult WriteDataFile(const std::string& name, std::string_view bytes) {
   DrainAutoSave();
-  const fs::path shown = DataFileShown(name);
-  if (FileResult r = ConfirmHeld(shown); !r) return r;
-  return ReplaceFileAt(g_held.data.get(), name, bytes, shown);
+  if (FileResult r = ConfirmHeld(name); !r) return r;
+  return ReplaceFileAt(g_held.data.get(), name, bytes, [&name] { return DataFileShown(name); });
 }
 
 FileResult ReadDataFile(const std::string& name, long maxBytes, std::string_view what, std::string& bytes,
                         ReadFault* fault) {
   DrainAutoSave();
-  const fs::path shown = DataFileShown(name);
   if (!GameFolderOpen()) {
     if (fault) *fault = ReadFault::CannotRead;
-    return FileResult::Failed("cannot open " + shown.string() + ": no game folder is open");
+    return FileResult::Failed("cannot open " + DataFileShown(name).string() + ": no game folder is open");
   }
-  return ReadRegularFileAt(g_held.data.get(), name, maxBytes, what, shown, bytes, fault);
+  return ReadRegularFileAt(g_held.data.get(), name, maxBytes, what, [&name] { return DataFileShown(name); }, bytes,
+                           fault);
 }
 
 bool DataFileThere(const std::string& name) {
@@ -195,12 +199,13 @@ bool DataFileThere(const std::string& name) {
 
 FileResult SetDataFileAside(const std::string& name, const std::string& stem, fs::path& keptAs) {
   DrainAutoSave();
-  const fs::path shown = DataFileShown(name);
-  if (FileResult r = ConfirmHeld(shown); !r) return r;
+  if (FileResult r = ConfirmHeld(name); !r) return r;
   std::string kept = stem + ".dat";
   for (int n = 2; DataFileThere(kept); ++n) kept = stem + "." + std::to_string(n) + ".dat";
-  if (Sys().renameat(g_held.data.get(), name.c_str(), g_held.data.get(), kept.c_str()) != 0)
-    return FileResult::Errno("cannot rename", shown, errno);
+  if (Sys().renameat(g_held.data.get(), name.c_str(), g_held.data.get(), kept.c_str()) != 0) {
+    const int error = errno;
+    return FileResult::Errno("cannot rename", DataFileShown(name), error);
+  }
   Sys().fsync(g_held.data.get());
   keptAs = DataFileShown(kept);
   return {};

@@ -63,7 +63,8 @@ FileResult ReadDataFile(const std::string& name, long maxBytes, std::string_view
 bool DataFileThere(const std::string& name);
 // Renames a file of Data/ to the first free name stem.dat, stem.2.dat, ...
 FileResult SetDataFileAside(const std::string& name, const std::string& stem, std::filesystem::path& keptAs);
-// The name of a file of Data/ in the reasons told to the player.
+// The name of a file of Data/ in the reasons told to the player: in the
+// folder held, where it is now.
 std::filesystem::path DataFileShown(const std::string& name);
 
 // Any file by its full name, as the SAVE and LOAD menus use them.

@@ -268,6 +268,18 @@ INSTANTIATE_TEST_SUITE_P(GameFolder, FolderChangeTest,
                                                         false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// A failure names the file where the folder is now, not where it was.
+TEST_F(GameTest, AFailureNamesTheFolderWhereItIsNow) {
+  fs::rename(base_, Moved(base_));
+  fs::create_directories(base_ / "Data");  // a folder that took its name
+  fs::create_symlink("/dev/null", Moved(base_) / "Data" / "autosave.dat");
+  const FileResult written = AutoSave();
+  EXPECT_EQ(written.reason(), "cannot replace " + (Moved(base_) / "Data" / "autosave.dat").string() +
+                                  ": not a regular file");
+  EXPECT_EQ(AutoSaveFailure(), written.reason());
+  fs::remove_all(Moved(base_));
+}
+
 // The current folder is set again only when something else changed it, and
 // then to the folder held, wherever it is now.
 namespace {
