@@ -17,9 +17,11 @@ struct BaseFolderError : std::runtime_error {
 // Runs one script from `new` in the given base folder; prints each command's
 // line and each failed expectation. Adds the expectations' tally to passed
 // and failed; returns false when a line stopped the run, and throws
-// BaseFolderError when the base folder is gone.
+// BaseFolderError when the base folder is gone. A script that is no regular
+// file that can be read, or that holds no command, runs no line: false,
+// with the reason in refused.
 bool RunScript(const std::filesystem::path& script, const std::filesystem::path& base, std::ostream& out,
-               int& passed, int& failed);
+               int& passed, int& failed, std::string* refused = nullptr);
 
 // Writes the game file out: the game in memory, changed by the lines of the
 // diff (bare lines set the play state and the entry to its location; lines
