@@ -6,7 +6,9 @@
 #             folder first
 #   lock      scripts/test waits while another run builds in its folder,
 #             then goes on
-#   scenario  scripts/scenario runs a scenario that loads a saved game
+#   scenario  scripts/scenario, with the runner PROGRAM given, runs a
+#             scenario that loads a saved game in a temporary base folder
+#             or in one given, whose own files it keeps
 case=$1
 checkout=$2
 work=$3
@@ -77,12 +79,43 @@ END
     fault "scripts/test did not go on to configure both build folders"
   ;;
 scenario)
-  mkdir tmp
-  out=$(cd "$checkout" && TMPDIR="$work/tmp" scripts/scenario tests/scenarios/mine.qvs 2>&1)
+  # With the runner given, in a checkout of the scripts and the scenarios
+  # alone: nothing could be built there.
+  mkdir -p tmp copy/tests/scenarios mine/Saves && cp "$checkout/tests/scenario-saves.sh" copy/tests/ &&
+    cp -R "$checkout/tests/scenarios/saves" "$checkout/tests/scenarios/mine.qvs" copy/tests/scenarios/ || exit 1
+  scenario() {
+    TMPDIR="$work/tmp" copy/scripts/scenario --runner "$program" "$@" >out 2>err
+  }
+  passes() {
+    [ "$1" -eq 0 ] && tail -n 1 out | grep -Eq '^[1-9][0-9]* passed, 0 failed$'
+  }
+  scenario copy/tests/scenarios/mine.qvs
+  passes $? || fault "in a folder of its own: $(cat out err)"
+  # In a folder of the player's, whose own files stay as they are.
+  printf 'my own\n' >mine/Saves/walk-ogre.sav
+  printf 'notes\n' >mine/Saves/notes.txt
+  scenario --base mine copy/tests/scenarios/mine.qvs
+  passes $? || fault "--base: $(cat out err)"
+  [ "$(cat mine/Saves/walk-ogre.sav mine/Saves/notes.txt)" = "my own
+notes" ] || fault "--base replaced the player's files"
+  grep -q '^scripts/scenario: mine/Saves/walk-ogre\.sav is yours and stays' err ||
+    fault "--base kept a file without a word: $(cat err)"
+  [ -s mine/Saves/mine.sav ] && [ -e mine/Data ] || fault "--base did not keep the folder and the saves"
+  # A folder in play is left as it is.
+  mkdir -p in-play/Data
+  exec 8>in-play/Data/game.lock && flock 8 || exit 1
+  scenario --base in-play copy/tests/scenarios/mine.qvs 8>&-
   status=$?
-  [ "$status" -eq 0 ] && printf '%s\n' "$out" | tail -n 1 | grep -Eq '^[1-9][0-9]* passed, 0 failed$' ||
-    fault "scripts/scenario: status $status, output: $out"
+  exec 8>&-
+  [ "$status" -eq 1 ] && grep -q '^scripts/scenario: the folder in-play is in use by another game$' err ||
+    fault "--base in play: status $status, output: $(cat out err)"
+  [ "$(ls -A in-play)" = Data ] || fault "--base in play: the folder was written"
+  scenario copy/tests/scenarios/mine.qvs --base
+  status=$?
+  [ "$status" -eq 2 ] && [ "$(head -n 1 err)" = "scripts/scenario: --base needs a folder" ] &&
+    sed -n 2p err | grep -q '^usage: scripts/scenario ' || fault "--base alone: status $status, output: $(cat out err)"
   [ -z "$(ls tmp)" ] || fault "scripts/scenario left $(ls tmp) behind"
+  [ -e copy/build ] && fault "scripts/scenario built"
   ;;
 *)
   fault "no case $case"
