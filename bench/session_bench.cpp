@@ -31,8 +31,8 @@ int CountingRename(int fromDir, const char* from, int toDir, const char* to) {
 void PlayThrough(benchmark::State& state) {
   std::ostream nowhere(nullptr);
   int passed = 0, failed = 0;
-  std::string folderLost;
-  if (!qvs::RunScript(kWalkthrough, nowhere, passed, failed, folderLost) || failed != 0)
+  qvs::ScriptTrouble trouble;
+  if (!qvs::RunScript(kWalkthrough, nowhere, passed, failed, trouble) || failed != 0)
     state.SkipWithError("the walkthrough does not play through");
 }
 
@@ -45,8 +45,8 @@ int ReplacesPerSession() {
     const qv::SysCallOverride counting(&qv::SysCalls::renameat, CountingRename);
     std::ostream nowhere(nullptr);
     int passed = 0, failed = 0;
-    std::string folderLost;
-    qvs::RunScript(kWalkthrough, nowhere, passed, failed, folderLost);
+    qvs::ScriptTrouble trouble;
+    qvs::RunScript(kWalkthrough, nowhere, passed, failed, trouble);
     return g_renames;
   }();
   return count;

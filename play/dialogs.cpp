@@ -1,5 +1,7 @@
 #include "play/dialogs.h"
 
+#include <sys/stat.h>
+
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -12,7 +14,7 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <system_error>
 
 #include "widgets/widgets.h"
@@ -57,10 +59,20 @@ QString ShownSize(uintmax_t bytes) {
   return QLocale(QLocale::English).formattedDataSize(qint64(bytes), 1, QLocale::DataSizeTraditionalFormat);
 }
 
-QString ShownDate(fs::file_time_type time) {
-  const auto since = std::chrono::file_clock::to_sys(time).time_since_epoch();
-  return QDateTime::fromSecsSinceEpoch(std::chrono::duration_cast<std::chrono::seconds>(since).count())
-      .toString(QStringLiteral("yyyy-MM-dd  HH:mm"));
+// A file's date from stat, in seconds since 1970: the file clock spans only
+// some 292 years either side of its epoch in 2174 and overflows on a file
+// dated outside them. Outside the years 1 to 9999, which the column's four
+// digits hold, the date is unknown and left empty, as is one not read.
+QString ShownDate(std::int64_t seconds) {
+  constexpr std::int64_t kFirst = -62'135'596'800;  // 0001-01-01 00:00:00 UTC
+  constexpr std::int64_t kLast = 253'402'300'799;   // 9999-12-31 23:59:59 UTC
+  if (seconds < kFirst || seconds > kLast) return QString();
+  return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd  HH:mm"));
+}
+
+QString ShownDate(const fs::path& file) {
+  struct stat st {};
+  return ::stat(file.c_str(), &st) == 0 ? ShownDate(std::int64_t{st.st_mtim.tv_sec}) : QString();
 }
 
 // A folder without a trailing separator, "a/b/.." as "a".
@@ -173,11 +185,9 @@ void GameFileDialog::ShowFolder(const fs::path& folder) {
     if (it->is_directory(kind)) {
       rows.push_back({{name, true}, ShownPath(name), QString(), QString()});
     } else if (it->is_regular_file(kind) && IsGameFileName(name)) {
-      std::error_code sizeError, timeError;
+      std::error_code sizeError;
       const uintmax_t size = it->file_size(sizeError);
-      const fs::file_time_type time = it->last_write_time(timeError);
-      rows.push_back({{name, false}, ShownPath(name), sizeError ? QString() : ShownSize(size),
-                      timeError ? QString() : ShownDate(time)});
+      rows.push_back({{name, false}, ShownPath(name), sizeError ? QString() : ShownSize(size), ShownDate(it->path())});
     }
   }
   std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {

@@ -1,6 +1,7 @@
 #!/bin/sh
-# qv-scenario where a file step fails, a script draws more colours than its
-# dice hold, or the command line is wrong or asks for help: every run ends
+# qv-scenario where a file step fails, a script cannot be read or holds no
+# command, a script draws more colours than its dice hold, or the command
+# line is wrong or asks for help: every run ends
 # with its own status and a line that names the reason, never with a crash
 # or a silent success.
 # usage: scenario-failures.sh QV-SCENARIO WORK-FOLDER
@@ -66,8 +67,48 @@ expect DiceRunOut 1 '^line 4: act "Let the Dwarf play first" -> loc=6
 # with the errors.
 expect Help 0 '^usage: qv-scenario \[--base DIR\] FILE\.\.\.$' sh -c '"$0" --help 2>/dev/null' "$runner"
 expect ShortHelp 0 '^usage: qv-scenario' sh -c '"$0" -h 2>/dev/null' "$runner"
-expect UnknownOption 2 '^usage: qv-scenario' "$runner" --bsae x heading.qvs
-expect OptionAfterAFile 2 '^usage: qv-scenario' "$runner" heading.qvs --dump
+# A wrong command line: one line that names the fault, then the usage as
+# --help prints it, on the errors alone. Each row: the name, the fault and
+# the arguments.
+"$runner" --help >usage
+while IFS='|' read -r name fault args; do
+  # shellcheck disable=SC2086 # the arguments are words
+  "$runner" $args >out 2>err
+  status=$?
+  printf 'qv-scenario: %s\n' "$fault" | cat - usage | cmp -s - err && [ "$status" -eq 2 ] && [ ! -s out ] || {
+    printf '%s: status %s, output:\n%s\n\n' "$name" "$status" "$(cat out err)"
+    faults=$((faults + 1))
+  }
+done <<END
+NoArguments|no script given|
+OnlyTheBase|no script given|--base here
+UnknownOption|unknown option --bogus|--bogus heading.qvs
+MistypedOption|unknown option --bsae|--bsae x heading.qvs
+ShortOption|unknown option -x|-x heading.qvs
+BaseWithoutFolder|--base needs a folder|heading.qvs --base
+BaseTwice|--base given twice|--base one --base two heading.qvs
+DumpWithMore|--dump takes no other argument|--dump extra
+DumpAfterAFile|--dump comes first, without scripts|heading.qvs --dump
+MakeSaveShort|--make-save takes a diff and the file to write, and nothing else|--make-save scale.diff
+MakeSaveAfterAFile|--make-save comes first, without scripts|heading.qvs --make-save scale.diff out.sav
+END
+[ -e here ] || [ -e one ] || [ -e out.sav ] || [ -e two ] && {
+  echo "a wrong command line made a folder or a file"
+  faults=$((faults + 1))
+}
+# A script that is no regular file, or holds no command, fails by its name
+# and runs nothing; the scripts after it still run.
+mkdir adir.qvs
+: >empty.qvs
+printf '# only a comment\n\n   \n' >comments.qvs
+mkfifo pipe.qvs
+for script in adir.qvs:'not a regular file' empty.qvs:'holds no command' comments.qvs:'holds no command' \
+  pipe.qvs:'not a regular file' /dev/null:'not a regular file' missing.qvs:'No such file or directory'; do
+  name=${script%%:*}
+  expect "Script $name" 1 "^qv-scenario: $name: ${script#*:}\$
+^line 2: heading -> loc=
+^0 passed, 0 failed\$" "$runner" "$name" heading.qvs
+done
 # A folder in use by a game (its lock held by flock meanwhile) is left as it is.
 expect FolderInUse 1 "^qv-scenario: the folder $work/in-use is in use by another game\$" \
   flock in-use/Data/game.lock "$runner" --base in-use heading.qvs

@@ -6,7 +6,12 @@
 #             folder first
 #   lock      scripts/test waits while another run builds in its folder,
 #             then goes on
-#   scenario  scripts/scenario runs a scenario that loads a saved game
+#   pictures  scripts/run copies the map's pictures into the game folder,
+#             only those that differ, each whole; a second run on a game in
+#             play changes no file there
+#   scenario  scripts/scenario, with the runner PROGRAM given, runs a
+#             scenario that loads a saved game in a temporary base folder
+#             or in one given, whose own files it keeps
 case=$1
 checkout=$2
 work=$3
@@ -76,13 +81,93 @@ END
   [ -e copy/build/CMakeCache.txt ] && [ -e copy/build-asan/CMakeCache.txt ] ||
     fault "scripts/test did not go on to configure both build folders"
   ;;
+pictures)
+  # A project whose build draws the pictures of drawn/ and makes a game
+  # that notes where it starts and whether the build folder is free.
+  mkdir drawn data && for n in 1 2 3; do printf 'picture %s\n' "$n" >"drawn/Map$n.bmp"; done
+  cat >copy/CMakeLists.txt <<'END'
+cmake_minimum_required(VERSION 3.25)
+project(Stub NONE)
+add_custom_target(quorvantis COMMAND sh ${PROJECT_SOURCE_DIR}/draw.sh ${PROJECT_BINARY_DIR})
+END
+  cat >copy/draw.sh <<END
+mkdir -p "\$1/Images" "\$1/app" && cp "$work"/drawn/*.bmp "\$1/Images/" || exit 1
+printf '#!/bin/sh\npwd >"%s/started"\nflock -n "\$1/.build-lock" true && echo free >>"%s/started"\n' \
+  "$work" "$work" >"\$1/app/quorvantis" && chmod +x "\$1/app/quorvantis"
+END
+  game=$work/data/quorvantis
+  run() {
+    env -u DISPLAY QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$work/data" copy/scripts/run >out 2>&1 ||
+      fault "$1: scripts/run: $(cat out)"
+    [ "$(cat started)" = "$game
+free" ] || fault "$1: the game started as $(cat started)"
+  }
+  # Every entry of the game folder by name, file number and times.
+  entries() {
+    (cd "$game" && find . -exec stat -c '%n %i %s %y %z' {} + | sort)
+  }
+  run first
+  for n in 1 2 3; do cmp -s "drawn/Map$n.bmp" "$game/Images/Map$n.bmp" || fault "Map$n.bmp not copied"; done
+  # A game in play, as the second run finds it.
+  printf 'saved\n' >"$game/Saves/mine.sav"
+  exec 8>"$game/Data/game.lock" && flock 8 || exit 1
+  before=$(entries)
+  run second 8>&-
+  [ "$(entries)" = "$before" ] || fault "the second run changed the game folder: $(entries)"
+  # A picture drawn anew replaces its copy whole, under a new file number,
+  # and leaves nothing aside; the rest stays as it is.
+  others() {
+    entries | grep -v -e '^\./Images ' -e '^\./Images/Map2\.bmp '
+  }
+  unchanged=$(others)
+  number=$(stat -c %i "$game/Images/Map2.bmp")
+  printf 'picture 2, redrawn\n' >drawn/Map2.bmp
+  run redrawn 8>&-
+  exec 8>&-
+  cmp -s drawn/Map2.bmp "$game/Images/Map2.bmp" || fault "Map2.bmp not copied anew"
+  [ "$(stat -c %i "$game/Images/Map2.bmp")" != "$number" ] || fault "Map2.bmp rewritten in place"
+  [ "$(others)" = "$unchanged" ] || fault "copying Map2.bmp changed more: $(others)"
+  [ "$(ls -A "$game/Images" | tr '\n' ' ')" = "Map1.bmp Map2.bmp Map3.bmp " ] ||
+    fault "left in Images/: $(ls -A "$game/Images")"
+  ;;
 scenario)
-  mkdir tmp
-  out=$(cd "$checkout" && TMPDIR="$work/tmp" scripts/scenario tests/scenarios/mine.qvs 2>&1)
+  # With the runner given, in a checkout of the scripts and the scenarios
+  # alone: nothing could be built there.
+  mkdir -p tmp copy/tests/scenarios mine/Saves && cp "$checkout/tests/scenario-saves.sh" copy/tests/ &&
+    cp -R "$checkout/tests/scenarios/saves" "$checkout/tests/scenarios/mine.qvs" copy/tests/scenarios/ || exit 1
+  scenario() {
+    TMPDIR="$work/tmp" copy/scripts/scenario --runner "$program" "$@" >out 2>err
+  }
+  passes() {
+    [ "$1" -eq 0 ] && tail -n 1 out | grep -Eq '^[1-9][0-9]* passed, 0 failed$'
+  }
+  scenario copy/tests/scenarios/mine.qvs
+  passes $? || fault "in a folder of its own: $(cat out err)"
+  # In a folder of the player's, whose own files stay as they are.
+  printf 'my own\n' >mine/Saves/walk-ogre.sav
+  printf 'notes\n' >mine/Saves/notes.txt
+  scenario --base mine copy/tests/scenarios/mine.qvs
+  passes $? || fault "--base: $(cat out err)"
+  [ "$(cat mine/Saves/walk-ogre.sav mine/Saves/notes.txt)" = "my own
+notes" ] || fault "--base replaced the player's files"
+  grep -q '^scripts/scenario: mine/Saves/walk-ogre\.sav is yours and stays' err ||
+    fault "--base kept a file without a word: $(cat err)"
+  [ -s mine/Saves/mine.sav ] && [ -e mine/Data ] || fault "--base did not keep the folder and the saves"
+  # A folder in play is left as it is.
+  mkdir -p in-play/Data
+  exec 8>in-play/Data/game.lock && flock 8 || exit 1
+  scenario --base in-play copy/tests/scenarios/mine.qvs 8>&-
   status=$?
-  [ "$status" -eq 0 ] && printf '%s\n' "$out" | tail -n 1 | grep -Eq '^[1-9][0-9]* passed, 0 failed$' ||
-    fault "scripts/scenario: status $status, output: $out"
+  exec 8>&-
+  [ "$status" -eq 1 ] && grep -q '^scripts/scenario: the folder in-play is in use by another game$' err ||
+    fault "--base in play: status $status, output: $(cat out err)"
+  [ "$(ls -A in-play)" = Data ] || fault "--base in play: the folder was written"
+  scenario copy/tests/scenarios/mine.qvs --base
+  status=$?
+  [ "$status" -eq 2 ] && [ "$(head -n 1 err)" = "scripts/scenario: --base needs a folder" ] &&
+    sed -n 2p err | grep -q '^usage: scripts/scenario ' || fault "--base alone: status $status, output: $(cat out err)"
   [ -z "$(ls tmp)" ] || fault "scripts/scenario left $(ls tmp) behind"
+  [ -e copy/build ] && fault "scripts/scenario built"
   ;;
 *)
   fault "no case $case"

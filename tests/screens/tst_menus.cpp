@@ -1,5 +1,6 @@
 // The play screen's menus: save and load, the restores, quit, the start-up
 // screen, help, credits and the legal disclaimer.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <QHeaderView>
@@ -11,6 +12,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTemporaryDir>
 #include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
@@ -19,6 +21,8 @@
 #include <thread>
 
 #include <xcb/xproto.h>
+
+#include <limits>
 
 #include "minemap/frmmaze.h"
 #include "play/boxes.h"
@@ -97,6 +101,8 @@ class MenuTest : public QObject {
   void gameFileDialogNames();
   void gameFileDialogGoesIntoFolders();
   void gameFileDialogShowsColumnsWhole();
+  void gameFileDialogDates_data();
+  void gameFileDialogDates();
   void saveAndLoadThroughTheDialog_data();
   void saveAndLoadThroughTheDialog();
   void restores_data();
@@ -477,6 +483,43 @@ void MenuTest::gameFileDialogShowsColumnsWhole() {
   QVERIFY2(list->header()->length() <= list->viewport()->width(),
            qPrintable(QStringLiteral("%1 in %2").arg(list->header()->length()).arg(list->viewport()->width())));
   QCOMPARE(RowNamed(list, "Before the Evil Wizard's tower, second try.sav")->text(1), QStringLiteral("1.1 GB"));
+}
+
+void MenuTest::gameFileDialogDates_data() {
+  QTest::addColumn<qint64>("seconds");   // the file's modification time, since 1970
+  QTest::addColumn<QDateTime>("shown");  // invalid: the date is unknown, left empty
+  const auto utc = [](int year, int month, int day, int hour, int minute, int second) {
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
+  };
+  QTest::newRow("1677, beyond the file clock") << qint64{-9'223'372'036} << utc(1677, 9, 21, 0, 12, 44);
+  QTest::newRow("2262, at the system clock's end") << qint64{9'223'372'036} << utc(2262, 4, 11, 23, 47, 16);
+  QTest::newRow("the first second of year 1") << qint64{-62'135'596'800} << utc(1, 1, 1, 0, 0, 0);
+  QTest::newRow("the second before") << qint64{-62'135'596'801} << QDateTime();
+  QTest::newRow("the last second of 9999") << qint64{253'402'300'799} << utc(9999, 12, 31, 23, 59, 59);
+  QTest::newRow("the second after") << qint64{253'402'300'800} << QDateTime();
+  QTest::newRow("the earliest time") << std::numeric_limits<qint64>::min() << QDateTime();
+  QTest::newRow("the latest time") << std::numeric_limits<qint64>::max() << QDateTime();
+}
+
+// Any date a file system keeps is shown or left empty, never overflowed.
+void MenuTest::gameFileDialogDates() {
+  QFETCH(qint64, seconds);
+  QFETCH(QDateTime, shown);
+  // Memory keeps any time; a disk's file system may keep a narrower span.
+  QTemporaryDir memory(QStringLiteral("/dev/shm/qv-dates-XXXXXX"));
+  const fs::path folder = memory.isValid() ? fs::path(memory.path().toStdString()) : game_.base / "Saves";
+  const fs::path file = folder / "dated.sav";
+  WriteFile(file, "1\r\n");
+  const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+  QVERIFY(utimensat(AT_FDCWD, file.c_str(), times, 0) == 0);
+  struct stat st {};
+  QVERIFY(stat(file.c_str(), &st) == 0);
+  if (st.st_mtim.tv_sec != seconds) QSKIP("the file system keeps no such time");
+
+  qv::GameFileDialog dialog(nullptr, qv::GameFileDialog::Mode::Load, folder);
+  QTreeWidgetItem* row = RowNamed(FileList(&dialog), "dated.sav");
+  QVERIFY(row);
+  QCOMPARE(row->text(2), shown.isValid() ? shown.toLocalTime().toString(QStringLiteral("yyyy-MM-dd  HH:mm")) : QString());
 }
 
 void MenuTest::saveAndLoadThroughTheDialog_data() {

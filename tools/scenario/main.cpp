@@ -74,12 +74,18 @@ bool OpenBase(const fs::path& base, std::string& error) {
   return made.ok();
 }
 
-// Asked for, the usage goes to the output and the run succeeds; after a
-// wrong command line it goes with the errors and the status is 2.
-int Usage(bool asked = false) {
-  (asked ? std::cout : std::cerr) << "usage: qv-scenario [--base DIR] FILE...\n       qv-scenario --make-save DIFF OUT\n"
-                                     "       qv-scenario --dump\n";
-  return asked ? 0 : 2;
+// Asked for, the usage goes to the output and the run succeeds.
+int Usage(std::ostream& out = std::cout) {
+  out << "usage: qv-scenario [--base DIR] FILE...\n       qv-scenario --make-save DIFF OUT\n"
+         "       qv-scenario --dump\n";
+  return 0;
+}
+
+// A wrong command line: what is wrong, then the usage, and status 2.
+int BadUsage(const std::string& fault) {
+  std::cerr << "qv-scenario: " << fault << '\n';
+  Usage(std::cerr);
+  return 2;
 }
 
 // A fresh game of Main in the runner's own base folder.
@@ -103,37 +109,47 @@ bool Absolute(fs::path& path, std::string& error) {
 
 int Run(const std::vector<std::string>& args) {
   for (const std::string& arg : args)
-    if (arg == "--help" || arg == "-h") return Usage(true);
+    if (arg == "--help" || arg == "-h") return Usage();
+  if (args.empty()) return BadUsage("no script given");
   std::string error;
   TempBase temp;
-  if (args.size() == 1 && args[0] == "--dump") {
+  if (args[0] == "--dump") {
+    if (args.size() != 1) return BadUsage("--dump takes no other argument");
     if (!FreshGame(temp, error)) return Failure(error);
     qvs::DumpTables(std::cout);
     return 0;
   }
-  if (!args.empty() && args[0] == "--make-save") {
-    if (args.size() != 3) return Usage();
+  if (args[0] == "--make-save") {
+    if (args.size() != 3) return BadUsage("--make-save takes a diff and the file to write, and nothing else");
     fs::path diff = args[1], out = args[2];
     if (!Absolute(diff, error) || !Absolute(out, error) || !FreshGame(temp, error) ||
         !qvs::MakeSave(diff, out, error))
       return Failure(error);
     return 0;
   }
+  struct Script {
+    std::string name;  // as given, for the messages
+    fs::path path;
+  };
   fs::path baseDir;
-  std::vector<fs::path> files;
+  std::vector<Script> scripts;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--base") {
-      if (++i == args.size()) return Usage();
+    const std::string& arg = args[i];
+    if (arg == "--base") {
+      if (!baseDir.empty()) return BadUsage("--base given twice");
+      if (++i == args.size() || args[i].empty()) return BadUsage("--base needs a folder");
       baseDir = args[i];
-    } else if (args[i].starts_with('-')) {
-      return Usage();
+    } else if (arg == "--dump" || arg == "--make-save") {
+      return BadUsage(arg + " comes first, without scripts");
+    } else if (arg.starts_with('-')) {
+      return BadUsage("unknown option " + arg);
     } else {
-      files.emplace_back(args[i]);
+      scripts.push_back({arg, arg});
     }
   }
-  if (files.empty()) return Usage();
-  for (auto& f : files)
-    if (!Absolute(f, error)) return Failure(error);
+  if (scripts.empty()) return BadUsage("no script given");
+  for (Script& s : scripts)
+    if (!Absolute(s.path, error)) return Failure(error);
   if (baseDir.empty()) {
     if (!temp.Make(error)) return Failure(error);
     baseDir = temp.path;
@@ -143,10 +159,14 @@ int Run(const std::vector<std::string>& args) {
   if (!OpenBase(baseDir, error)) return Failure(error);
   int passed = 0, failed = 0;
   bool completed = true;
-  for (const auto& f : files) {
-    std::string folderLost;
-    completed = qvs::RunScript(f, std::cout, passed, failed, folderLost) && completed;
-    if (!folderLost.empty()) return Failure(folderLost);
+  for (const Script& s : scripts) {
+    qvs::ScriptTrouble trouble;
+    completed = qvs::RunScript(s.path, std::cout, passed, failed, trouble) && completed;
+    if (!trouble.folderLost.empty()) return Failure(trouble.folderLost);
+    if (!trouble.refused.empty()) {
+      std::cout.flush();  // after the lines of the scripts before it
+      std::cerr << "qv-scenario: " << s.name << ": " << trouble.refused << '\n';
+    }
   }
   std::cout << passed << " passed, " << failed << " failed\n";
   return completed && failed == 0 ? 0 : 1;

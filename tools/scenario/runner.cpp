@@ -1,7 +1,11 @@
 #include "tools/scenario/runner.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <deque>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -9,6 +13,7 @@
 #include "play/game_menus.h"
 #include "rules/turn.h"
 #include "tools/scenario/script.h"
+#include "world/file_steps.h"
 #include "world/game_folder.h"
 #include "world/random.h"
 #include "world/restore.h"
@@ -21,6 +26,36 @@ using namespace qv;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The whole text of a script, from a regular file alone: a folder would read
+// as no lines, and a pipe or a device as whatever comes. The open does not
+// wait for a pipe's writer.
+bool ReadScript(const fs::path& script, std::string& text, std::string& error) {
+  const int fd = ::open(script.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = ErrnoText(errno);
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    error = ErrnoText(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    error = "not a regular file";
+  } else {
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+      if (n > 0) {
+        text.append(buffer, size_t(n));
+      } else if (errno != EINTR) {
+        error = ErrnoText(errno);
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  return error.empty();
+}
 
 // The play screen without a window: it answers the core's notifications with
 // the display model.
@@ -47,7 +82,7 @@ class Runner {
     SetColorSource(nullptr);
   }
 
-  bool Run(const fs::path& script, int& passed, int& failed) {
+  bool Run(const fs::path& script, int& passed, int& failed, std::string& refused) {
     // A script's draws come from its dice alone, so its result never depends
     // on chance. The core needs some colour from a draw that finds none; the
     // line that drew it then fails.
@@ -60,7 +95,9 @@ class Runner {
       dice_.pop_front();
       return c;
     });
-    const bool completed = RunLines(script);
+    std::string text;
+    if (!ReadScript(script, text, refused)) return false;
+    const bool completed = RunLines(text, refused);
     passed += passed_;
     failed += failed_;
     return completed;
@@ -69,12 +106,8 @@ class Runner {
   const std::string& FolderLost() const { return folderLost_; }
 
  private:
-  bool RunLines(const fs::path& script) {
-    std::ifstream in(script);
-    if (!in) {
-      out_ << script.string() << ": cannot open\n";
-      return false;
-    }
+  bool RunLines(const std::string& text, std::string& refused) {
+    std::istringstream in(text);
     std::string line;
     int number = 0;
     bool started = false;
@@ -93,7 +126,8 @@ class Runner {
       for (const std::string& reason : screen_.writeFailures) Fail("the game file written", reason);
       if (!ok) return Stop(number, error);
     }
-    return true;
+    if (!started) refused = "holds no command";
+    return started;
   }
   bool Stop(int number, const std::string& error) {
     out_ << "line " << number << ": " << error << '\n';
@@ -363,10 +397,10 @@ class Runner {
 
 }  // namespace
 
-bool RunScript(const fs::path& script, std::ostream& out, int& passed, int& failed, std::string& folderLost) {
+bool RunScript(const fs::path& script, std::ostream& out, int& passed, int& failed, ScriptTrouble& trouble) {
   Runner runner(out);
-  const bool completed = runner.Run(script, passed, failed);
-  folderLost = runner.FolderLost();
+  const bool completed = runner.Run(script, passed, failed, trouble.refused);
+  trouble.folderLost = runner.FolderLost();
   return completed;
 }
 

@@ -10,11 +10,16 @@ namespace qvs {
 
 // Runs one script from `new` in the game folder open; prints each command's
 // line and each failed expectation. Adds the expectations' tally to passed
-// and failed; returns false when a line stopped the run. A new game that
-// cannot have its base folder also says why in folderLost, and the whole
-// run ends.
+// and failed; returns false when a line stopped the run or the script ran
+// no line. Why beyond a line, in trouble: a script that is no regular file
+// that can be read, or that holds no command (refused); a new game that
+// cannot have its base folder, which ends the whole run (folderLost).
+struct ScriptTrouble {
+  std::string refused;
+  std::string folderLost;
+};
 bool RunScript(const std::filesystem::path& script, std::ostream& out, int& passed, int& failed,
-               std::string& folderLost);
+               ScriptTrouble& trouble);
 
 // Writes the game file out: the game in memory, changed by the lines of the
 // diff (bare lines set the play state and the entry to its location; lines
