@@ -92,8 +92,8 @@ add_custom_target(quorvantis COMMAND sh ${PROJECT_SOURCE_DIR}/draw.sh ${PROJECT_
 END
   cat >copy/draw.sh <<END
 mkdir -p "\$1/Images" "\$1/app" && cp "$work"/drawn/*.bmp "\$1/Images/" || exit 1
-printf '#!/bin/sh\npwd >"%s/started"\nflock -n "\$1/.build-lock" true && echo free >>"%s/started"\n' \
-  "$work" "$work" >"\$1/app/quorvantis" && chmod +x "\$1/app/quorvantis"
+printf '#!/bin/sh\npwd >"%s/started"\nflock -n "%s/.build-lock" true && echo free >>"%s/started"\n' \
+  "$work" "\$1" "$work" >"\$1/app/quorvantis" && chmod +x "\$1/app/quorvantis"
 END
   game=$work/data/quorvantis
   run() {

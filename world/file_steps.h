@@ -138,7 +138,7 @@ FileResult MakeFolderAt(int dir, const char* name, const std::filesystem::path& 
 // folders that are no links.
 void SweepTemporaries(int dir, const char* folder);
 // How old a temporary must be before the sweep takes it.
-inline constexpr time_t kStaleTemporarySeconds = 10 * 60;
+inline constexpr time_t kStaleTemporarySeconds = time_t{10} * 60;
 // Named as the replace names its temporaries.
 bool IsOurTemporary(std::string_view name);
 

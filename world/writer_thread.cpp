@@ -76,7 +76,7 @@ void WriterThread::Drain() {
   shared_->HandBack();
 }
 
-void WriterThread::Run(std::shared_ptr<Shared> shared) {
+void WriterThread::Run(const std::shared_ptr<Shared>& shared) {
   t_onWriterThread = true;
   Shared& s = *shared;
   const std::weak_ptr<Shared> weak = shared;

@@ -31,7 +31,7 @@ class WriterThread final : public AutoSaveWriter {
 
  private:
   struct Shared;
-  static void Run(std::shared_ptr<Shared> shared);
+  static void Run(const std::shared_ptr<Shared>& shared);
 
   // Shared with the thread and with work posted back, which outlives the
   // writer harmlessly.

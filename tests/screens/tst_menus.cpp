@@ -519,7 +519,8 @@ void MenuTest::gameFileDialogDates() {
   qv::GameFileDialog dialog(nullptr, qv::GameFileDialog::Mode::Load, folder);
   QTreeWidgetItem* row = RowNamed(FileList(&dialog), "dated.sav");
   QVERIFY(row);
-  QCOMPARE(row->text(2), shown.isValid() ? shown.toLocalTime().toString(QStringLiteral("yyyy-MM-dd  HH:mm")) : QString());
+  const QString date = shown.isValid() ? shown.toLocalTime().toString(QStringLiteral("yyyy-MM-dd  HH:mm")) : QString();
+  QCOMPARE(row->text(2), date);
 }
 
 void MenuTest::saveAndLoadThroughTheDialog_data() {

@@ -28,15 +28,18 @@ Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.
 
 class Canvas {
  public:
-  Canvas(int width, int height) : width_(width), height_(height), pixels_(size_t(width * height), Rgb{0, 0, 0}) {}
+  Canvas(int width, int height)
+      : width_(width), height_(height), pixels_(size_t(width) * size_t(height), Rgb{0, 0, 0}) {}
   int Width() const { return width_; }
   int Height() const { return height_; }
   void Set(int x, int y, Rgb c) {
-    if (x >= 0 && y >= 0 && x < width_ && y < height_) pixels_[size_t(y * width_ + x)] = c;
+    if (x >= 0 && y >= 0 && x < width_ && y < height_) pixels_[Index(x, y)] = c;
   }
-  Rgb Get(int x, int y) const { return pixels_[size_t(y * width_ + x)]; }
+  Rgb Get(int x, int y) const { return pixels_[Index(x, y)]; }
 
  private:
+  size_t Index(int x, int y) const { return size_t(y) * size_t(width_) + size_t(x); }
+
   int width_, height_;
   std::vector<Rgb> pixels_;
 };

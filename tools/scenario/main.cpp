@@ -137,8 +137,9 @@ int Run(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (arg == "--base") {
       if (!baseDir.empty()) return BadUsage("--base given twice");
-      if (++i == args.size() || args[i].empty()) return BadUsage("--base needs a folder");
-      baseDir = args[i];
+      const bool given = i + 1 < args.size() && !args[i + 1].empty();
+      if (!given) return BadUsage("--base needs a folder");
+      baseDir = args[++i];
     } else if (arg == "--dump" || arg == "--make-save") {
       return BadUsage(arg + " comes first, without scripts");
     } else if (arg.starts_with('-')) {
