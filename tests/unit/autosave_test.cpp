@@ -21,6 +21,7 @@
 using namespace qv;
 using qvtest::Done;
 using qvtest::GameTest;
+using qvtest::Names;
 using qvtest::Overrides;
 using qvtest::ReadFile;
 using qvtest::WriteFile;
@@ -54,13 +55,6 @@ struct Recorder : ScreenLayer {
   std::vector<std::string> reasons;
   std::vector<Unreadable> unreadable;
 };
-
-std::vector<std::string> Names(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 ssize_t NoSpace(int, const void*, size_t) { return errno = ENOSPC, -1; }
 int FailedFlush(int) { return errno = EIO, -1; }

@@ -17,6 +17,7 @@
 using namespace qv;
 using qvtest::Done;
 using qvtest::GameTest;
+using qvtest::Names;
 using qvtest::Overrides;
 using qvtest::ReadFile;
 using qvtest::WriteFile;
@@ -24,13 +25,6 @@ using qvtest::WriteFile;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 bool IsTemporary(const char* path) { return std::strncmp(path, ".qvtmp.", 7) == 0; }
 
