@@ -138,7 +138,9 @@ FileResult GameFolderPath(fs::path& folder) {
 
 FileResult FindGameFolder() {
   DrainAutoSave();
-  return GameFolderPath(AppPath);
+  FileResult found = GameFolderPath(AppPath);
+  DataPath = AppPath / "Data";
+  return found;
 }
 
 FileResult SavesFolder(fs::path& folder) {

@@ -41,8 +41,9 @@ bool GameFolderOpen();
 // Where the folder held is now, a rename followed; fails once it is gone.
 FileResult GameFolderPath(std::filesystem::path& folder);
 // Sets AppPath to where the folder held is now (the current folder when
-// none is held), once the waiting autosave is written: its reasons name the
-// folder through AppPath. A folder that is gone leaves AppPath as it was.
+// none is held), and DataPath below it, once the waiting autosave is
+// written: its reasons name the folder through AppPath. A folder that is
+// gone leaves AppPath as it was.
 FileResult FindGameFolder();
 // Its Saves/, where the Save and Load dialogs open; fails when it is gone.
 FileResult SavesFolder(std::filesystem::path& folder);

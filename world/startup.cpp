@@ -61,7 +61,6 @@ void InitData() {
   // game: the game goes on in memory, and the writes that then fail are
   // told as any other.
   if (FileResult found = FindGameFolder(); !found) NotifyBaseFolderLost(found.reason());
-  DataPath = AppPath / "Data";
   TitleText = "QUORVANTIS";
   GameTitle = TitleText;
   VersionText = "1.0";
