@@ -30,6 +30,12 @@ AutoSaveWriter* g_writer = nullptr;
 
 bool Same(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// Every step of the owner needs a folder held; it never falls back to a
+// folder found by its path.
+FileResult NotOpen(std::string_view what, const fs::path& shown) {
+  return FileResult::Failed(std::string(what) + " " + shown.string() + ": no game folder is open");
+}
+
 FolderOpened Refused(std::string& reason, const FileResult& result) {
   reason = result.reason();
   return FolderOpened::Failed;
@@ -67,7 +73,7 @@ FileResult OpenFolderAt(int dir, const char* name, const fs::path& shown, Fd& fo
 // taken the folder.
 FileResult ConfirmHeld(const std::string& name) {
   const auto shown = [&name] { return DataFileShown(name); };
-  if (!g_held.lock.valid()) return FileResult::Failed("cannot write " + shown().string() + ": no game folder is open");
+  if (!g_held.lock.valid()) return NotOpen("cannot write", shown());
   struct stat there {};
   if (Sys().fstatat(g_held.base.get(), kLockInData, &there, AT_SYMLINK_NOFOLLOW) == 0 && Same(there, g_held.lockInfo))
     return {};
@@ -116,7 +122,7 @@ void CloseGameFolder() {
 bool GameFolderOpen() { return g_held.base.valid(); }
 
 FileResult GameFolderPath(fs::path& folder) {
-  if (!GameFolderOpen()) return CurrentFolder(folder);
+  if (!GameFolderOpen()) return NotOpen("cannot find", AppPath);
   // The kernel knows where the folder is now; a folder it calls gone, or a
   // name that leads elsewhere, is not the one held.
   char text[PATH_MAX];
@@ -148,23 +154,20 @@ FileResult SavesFolder(fs::path& folder) {
   if (FileResult r = GameFolderPath(base); !r) return r;
   folder = base / "Saves";
   struct stat info {};
-  const int found = GameFolderOpen() ? Sys().fstatat(g_held.base.get(), "Saves", &info, 0)
-                                     : Sys().fstatat(AT_FDCWD, folder.c_str(), &info, 0);
-  if (found != 0) return FileResult::Errno("cannot open the folder", folder, errno);
+  if (Sys().fstatat(g_held.base.get(), "Saves", &info, 0) != 0)
+    return FileResult::Errno("cannot open the folder", folder, errno);
   if (!S_ISDIR(info.st_mode)) return FileResult::Errno("cannot open the folder", folder, ENOTDIR);
   return {};
 }
 
 FileResult MakeSavesFolder() {
-  return MakeFolderAt(GameFolderOpen() ? g_held.base.get() : AT_FDCWD, "Saves", AppPath / "Saves");
+  const fs::path shown = AppPath / "Saves";
+  if (!GameFolderOpen()) return NotOpen("cannot make the folder", shown);
+  return MakeFolderAt(g_held.base.get(), "Saves", shown);
 }
 
 void MakeAppPathCurrent() {
-  if (!GameFolderOpen()) {
-    std::error_code ec;
-    fs::current_path(AppPath, ec);
-    return;
-  }
+  if (!GameFolderOpen()) return;
   struct stat here {};
   if (Sys().fstatat(AT_FDCWD, ".", &here, 0) == 0 && Same(here, g_held.baseInfo)) return;
   Sys().fchdir(g_held.base.get());
@@ -187,7 +190,7 @@ FileResult ReadDataFile(const std::string& name, long maxBytes, std::string_view
   DrainAutoSave();
   if (!GameFolderOpen()) {
     if (fault) *fault = ReadFault::CannotRead;
-    return FileResult::Failed("cannot open " + DataFileShown(name).string() + ": no game folder is open");
+    return NotOpen("cannot open", DataFileShown(name));
   }
   return ReadRegularFileAt(g_held.data.get(), name, maxBytes, what, [&name] { return DataFileShown(name); }, bytes,
                            fault);

@@ -38,12 +38,13 @@ FolderOpened OpenGameFolder(std::string& reason);
 void CloseGameFolder();
 bool GameFolderOpen();
 
-// Where the folder held is now, a rename followed; fails once it is gone.
+// Where the folder held is now, a rename followed; fails once it is gone,
+// and while no folder is held. Nothing here ever falls back to a folder
+// found by its path.
 FileResult GameFolderPath(std::filesystem::path& folder);
-// Sets AppPath to where the folder held is now (the current folder when
-// none is held), and DataPath below it, once the waiting autosave is
-// written: its reasons name the folder through AppPath. A folder that is
-// gone leaves AppPath as it was.
+// Sets AppPath to where the folder held is now, and DataPath below it, once
+// the waiting autosave is written: its reasons name the folder through
+// AppPath. A folder that is gone leaves AppPath as it was.
 FileResult FindGameFolder();
 // Its Saves/, where the Save and Load dialogs open; fails when it is gone.
 FileResult SavesFolder(std::filesystem::path& folder);
@@ -51,7 +52,8 @@ FileResult SavesFolder(std::filesystem::path& folder);
 FileResult MakeSavesFolder();
 
 // Makes the folder held the current folder, only when it is not already:
-// by descriptor, so never a folder that took its name.
+// by descriptor, so never a folder that took its name. Without a folder
+// held it does nothing.
 void MakeAppPathCurrent();
 
 // The files of Data/, by name. A write is refused, with nothing written,

@@ -1,11 +1,11 @@
 #include "world/writer_thread.h"
 
-#include "world/autosave.h"
-
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <vector>
+
+#include "world/autosave.h"
 
 namespace qv {
 
