@@ -54,8 +54,7 @@ struct BaseFolder {
     for (const char* sub : {"Data", "Saves", "Images"}) fs::create_directories(path / sub);
     fs::current_path(path);
     // Opened as the game opens its folder, so its writes go as the game's.
-    std::string reason;
-    if (qv::OpenGameFolder(reason) != qv::FolderOpened::Held) std::abort();
+    if (!qv::OpenGameFolder()) std::abort();
   }
   ~BaseFolder() {
     qv::CloseGameFolder();

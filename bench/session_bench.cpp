@@ -84,7 +84,7 @@ BENCHMARK(BM_PlaySessionAgainstBareReplaces)->UseManualTime()->Unit(benchmark::k
 // As the screens play it: the autosaves go to the writer thread.
 void BM_PlaySessionWithWriterThread(benchmark::State& state) {
   BaseFolder base;
-  qv::WriterThread writer(nullptr);
+  qv::WriterThread writer(nullptr, qv::AutoSaveFinished);
   qv::SetAutoSaveWriter(&writer);
   for (auto _ : state) {
     PlayThrough(state);

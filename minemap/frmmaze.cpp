@@ -104,10 +104,9 @@ const QPixmap& frmMaze::Holder(Picture picture) const {
 }
 
 void frmMaze::LoadPictures() {
-  // In the folder the game holds, wherever it is now.
-  std::filesystem::path base = AppPath;
-  (void)GameFolderPath(base);  // gone: its pictures are missing all the same
-  ImagePath = base / "Images";
+  // In the folder the game holds, wherever it is now; the name is only for
+  // telling the player which picture is missing.
+  ImagePath = ShownFolder() / kPictureFolder;
   missing_.clear();
   // The model reads the file and judges its header, so that nothing is
   // decoded that could keep the map waiting; an unreadable picture leaves
@@ -116,7 +115,7 @@ void frmMaze::LoadPictures() {
     const std::filesystem::path path = ImagePath / name;
     holder = QPixmap();
     std::string bytes;
-    if (const FileResult read = ReadPicture(path, bytes); !read) {
+    if (const FileResult read = ReadPicture(name, bytes); !read) {
       missing_.push_back({path, read.reason()});
     } else if (!holder.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), uint(bytes.size()), "BMP")) {
       holder = QPixmap();

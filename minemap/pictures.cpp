@@ -1,6 +1,7 @@
 #include "minemap/pictures.h"
 
 #include "world/file_steps.h"
+#include "world/game_folder.h"
 
 namespace qv {
 
@@ -86,11 +87,14 @@ std::string NotAWholePicture(const std::filesystem::path& path) {
   return path.native() + ": " + std::string(kNotWhole);
 }
 
-FileResult ReadPicture(const std::filesystem::path& path, std::string& bytes) {
-  // Read as the game file is, so that no kind of file can keep the map waiting.
-  FileResult read = ReadRegularFile(path, kMaxPictureBytes, "a picture", bytes);
+FileResult ReadPicture(const std::string& name, std::string& bytes) {
+  // Read as the game file is, so that no kind of file can keep the map
+  // waiting, and from the folder the game holds: a folder that took its
+  // name is never read.
+  FileResult read = ReadBaseFile(kPictureFolder, name, kMaxPictureBytes, "a picture", bytes);
   if (read) {
-    if (std::string fault = BitmapFault(bytes); !fault.empty()) read = FileResult::Failed(path.native() + ": " + fault);
+    if (std::string fault = BitmapFault(bytes); !fault.empty())
+      read = FileResult::Failed((ShownFolder() / kPictureFolder / name).native() + ": " + fault);
   }
   if (!read) bytes.clear();
   return read;

@@ -29,9 +29,14 @@ std::string BitmapFault(std::string_view bytes);
 // picture that passed the header rules and still did not decode.
 std::string NotAWholePicture(const std::filesystem::path& path);
 
-// Reads a regular file of at most kMaxPictureBytes without ever waiting on
-// it and applies the header rules: bytes then hold what the map may decode;
-// a refusal names the file, in one line.
-FileResult ReadPicture(const std::filesystem::path& path, std::string& bytes);
+// Below the base folder.
+inline constexpr const char* kPictureFolder = "Images";
+
+// Reads the picture name of Images/ in the folder the game holds, a regular
+// file of at most kMaxPictureBytes, without ever waiting on it, and applies
+// the header rules: bytes then hold what the map may decode; a refusal
+// names the file, in one line. With no folder held, or the folder gone, the
+// picture is missing.
+FileResult ReadPicture(const std::string& name, std::string& bytes);
 
 }  // namespace qv

@@ -56,10 +56,9 @@ const GameFileMenu kLoadMenu{"LOAD", &Dialogs::OpenFileName, &LoadGame, "The gam
 // The player picks a game file in Saves/. A cancel ends without a word; a
 // failure is told, with its reason: a Saves/ that is gone, or the file's.
 void UseGameFile(QWidget* parent, const GameFileMenu& menu) {
-  std::filesystem::path folder;
-  FileResult result = SaveFolder(folder);
+  FileResult result = SaveFolder();
   if (result) {
-    const std::filesystem::path name = (CurrentDialogs().*menu.pick)(parent, folder);
+    const std::filesystem::path name = (CurrentDialogs().*menu.pick)(parent, SavePath);
     if (name.empty()) return;
     result = menu.use(name);
     if (result) return;

@@ -22,22 +22,18 @@ void ContinueGame() {
   MakeAppPathCurrent();
 }
 
-FileResult SaveFolder(std::filesystem::path& folder) {
-  FileResult found = SavesFolder(folder);
-  if (found) SavePath = folder;
-  return found;
-}
+FileResult SaveFolder() { return SavesFolder(SavePath); }
 
-FileResult SaveGame(const std::filesystem::path& fileName) {
-  FileResult written = WriteGameFile(fileName);
+namespace {
+
+FileResult Saved(FileResult written) {
   if (!written) return written;
   NoteGameSaved();
   MakeAppPathCurrent();
   return written;
 }
 
-FileResult LoadGame(const std::filesystem::path& fileName) {
-  FileResult read = ReadGameFile(fileName);
+FileResult Loaded(FileResult read) {
   if (!read) return read;
   SetLocationEntry();
   MakeAppPathCurrent();
@@ -47,5 +43,12 @@ FileResult LoadGame(const std::filesystem::path& fileName) {
   (void)AutoSave();  // a failure is told as any autosave's
   return read;
 }
+
+}  // namespace
+
+FileResult SaveGame(const std::filesystem::path& fileName) { return Saved(WriteGameFile(fileName)); }
+FileResult LoadGame(const std::filesystem::path& fileName) { return Loaded(ReadGameFile(fileName)); }
+FileResult SaveGameInSaves(const std::string& name) { return Saved(WriteSavedGame(name)); }
+FileResult LoadGameFromSaves(const std::string& name) { return Loaded(ReadSavedGame(name)); }
 
 }  // namespace qv

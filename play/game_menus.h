@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "world/file_steps.h"
 
@@ -18,8 +19,9 @@ void NewGame();
 void ContinueGame();
 
 // Where the Save and Load dialogs open: Saves/ of the folder the game holds,
-// kept as SavePath; fails when that folder is gone.
-FileResult SaveFolder(std::filesystem::path& folder);
+// made again when it has gone, kept as SavePath; fails when that folder is
+// gone or Saves/ cannot be made.
+FileResult SaveFolder();
 
 // Writes the game to fileName and makes AppPath current again. On a failed
 // write the old file is kept. A game saved counts as kept: leaving no longer
@@ -31,5 +33,10 @@ FileResult SaveGame(const std::filesystem::path& fileName);
 // game is saved automatically. A file that is not a complete game file
 // changes nothing and fails.
 FileResult LoadGame(const std::filesystem::path& fileName);
+
+// The same for a game file of Saves/ by name, reached through the folder
+// held, as the scenario runner saves and loads.
+FileResult SaveGameInSaves(const std::string& name);
+FileResult LoadGameFromSaves(const std::string& name);
 
 }  // namespace qv

@@ -43,15 +43,15 @@ bool UnsavedGameLeft(QWidget* parent, const QString& title, const QString& howTo
 }
 
 bool StartGame() {
-  std::string reason;
-  const FolderOpened opened = OpenGameFolder(reason);
-  if (opened == FolderOpened::Held) {
+  const FileResult opened = OpenGameFolder();
+  if (opened) {
     Main();
     return true;
   }
+  const std::string& reason = opened.reason();
   std::filesystem::path folder;
   (void)CurrentFolder(folder);  // in use: the folder is there to name
-  if (opened == FolderOpened::InUse)
+  if (opened.fault() == FileFault::InUse)
     Warn(nullptr, QStringLiteral("ALREADY RUNNING"), reason,
          QStringLiteral("The game is already running in the folder\r\n") + ShownPath(folder) +
              QStringLiteral("\r\n\r\nOnly one game can play in a folder at a time, so this one ends and leaves "
@@ -65,7 +65,8 @@ bool StartGame() {
 
 Screens::Screens()
     : writer_(std::make_unique<WriterThread>(
-          [this](std::function<void()> work) { QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection); })) {
+          [this](std::function<void()> work) { QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection); },
+          AutoSaveFinished)) {
   SetAutoSaveWriter(writer_.get());
 }
 

@@ -1,5 +1,7 @@
 #include "world/autosave.h"
 
+#include <cerrno>
+
 #include "world/game_folder.h"
 #include "world/gamefile.h"
 #include "world/screen.h"
@@ -11,6 +13,7 @@ namespace {
 const std::string kAutoSave = "autosave.dat";
 const std::string kStartFile = "start.dat";
 
+AutoSaveWriter* g_writer = nullptr;
 bool g_autoSaveFailed = false;
 bool g_unsaved = false;
 std::string g_autoSaveFailure;
@@ -32,7 +35,24 @@ void SetAside(const std::string& reason, bool damaged) {
   NotifyAutoSaveUnreadable(reason, damaged, kept, {});
 }
 
+// Hands the bytes for the file of Data/ to the writer; false when none is
+// set, and the caller writes at once.
+bool HandToWriter(const std::string& name, std::string_view bytes) {
+  if (!g_writer) return false;
+  g_writer->Submit(name, std::string(bytes));
+  return true;
+}
+
 }  // namespace
+
+void SetAutoSaveWriter(AutoSaveWriter* writer) {
+  g_writer = writer;
+  SetPendingWrites(writer ? DrainAutoSave : nullptr);
+}
+
+void DrainAutoSave() {
+  if (g_writer) g_writer->Drain();
+}
 
 FileResult SaveStartFile() {
   FileResult written = WriteDataFile(kStartFile, GameFileBytes());
@@ -56,12 +76,17 @@ FileResult AutoSave() {
 FileResult LoadAutoSave() {
   if (AutoSaveFailed()) return FileResult::Failed("the newest automatic save failed; the game in memory is newer");
   std::string text;
-  ReadFault fault = ReadFault::None;
-  FileResult read = ReadDataFile(kAutoSave, kMaxGameFileBytes, "a game file", text, &fault);
-  if (read) read = ReadGameText(text, DataFileShown(kAutoSave));
+  FileResult read = ReadDataFile(kAutoSave, kMaxGameFileBytes, "a game file", text);
   if (!read) {
-    // A missing file is no news.
-    if (DataFileThere(kAutoSave)) SetAside(read.reason(), fault != ReadFault::CannotRead);
+    // A missing file is no news; what could not be opened or read, or is
+    // no file, is kept as unreadable.
+    const bool missing = read.fault() == FileFault::CannotRead && read.error() == ENOENT;
+    const bool unreadable = read.fault() == FileFault::CannotRead || read.fault() == FileFault::NotRegular;
+    if (!missing && GameFolderOpen()) SetAside(read.reason(), !unreadable);
+    return read;
+  }
+  if (read = ReadGameText(text, DataFileShown(kAutoSave)); !read) {
+    SetAside(read.reason(), true);
     return read;
   }
   MakeAppPathCurrent();

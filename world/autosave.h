@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "world/file_steps.h"
 
@@ -42,5 +43,27 @@ void ForgetAutoSaveFailure();
 // One autosave has ended, told on the screens' thread: noted for
 // AutoSaveFailed and told to the screen layer.
 void AutoSaveFinished(const FileResult& result);
+
+// Where the autosave's bytes go. Without a writer the file is replaced at
+// once on the calling thread, as the scenario runner and the tests want
+// it; the screens set a writer thread so that a turn never waits for the
+// disk.
+class AutoSaveWriter {
+ public:
+  virtual ~AutoSaveWriter() = default;
+  // Takes the newest bytes for the file of Data/ and returns at once. Bytes
+  // of an older call that are still waiting are dropped, never written
+  // after these.
+  virtual void Submit(std::string name, std::string bytes) = 0;
+  // Returns once nothing waits or is being written, every finished write
+  // handed back to the writer's owner. Called on the writer's own thread,
+  // it returns at once.
+  virtual void Drain() = 0;
+};
+// nullptr: write at once. The game folder's owner then finishes the
+// writer's work before each of its steps and on every way out.
+void SetAutoSaveWriter(AutoSaveWriter* writer);
+// Finishes the waiting autosave, if any, and tells how it ended.
+void DrainAutoSave();
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <random>
+#include <vector>
 
 namespace qv {
 
@@ -21,29 +23,60 @@ namespace fs = std::filesystem;
 int SysOpenat(int dir, const char* path, int flags, mode_t mode) { return ::openat(dir, path, flags, mode); }
 time_t SysNow() { return ::time(nullptr); }
 
-SysCalls g_sys{SysOpenat,   ::read,   ::write,     ::fstat,    ::fstatat,  ::readlinkat, ::fchmod,
-               ::fdatasync, ::fsync,  ::close,     ::renameat, ::unlinkat, ::mkdirat,    ::flock,
-               ::fchdir,    ::getcwd, ::fdopendir, ::readdir,  ::closedir, ::geteuid,    SysNow};
+SysCalls g_sys{SysOpenat,  ::read,      ::write,     ::fstat,    ::fstatat,  ::readlinkat, ::fchmod,
+               ::fdatasync, ::fsync,     ::close,     ::renameat, ::renameat2, ::faccessat, ::unlinkat,
+               ::mkdirat,   ::flock,     ::fchdir,    ::getcwd,   ::fdopendir, ::readdir,   ::closedir,
+               ::geteuid,   SysNow,      ::umask};
 
-mode_t ReadUmask() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
+// The "Umask:" line of the kernel's status of this process, in octal; false
+// where the kernel has none to give.
+bool UmaskFromStatus(mode_t& mask) {
+  const int fd = Sys().openat(AT_FDCWD, "/proc/self/status", O_RDONLY | O_CLOEXEC, 0);
+  if (fd < 0) return false;
+  std::string text(4096, '\0');
+  size_t done = 0;
+  for (ssize_t n; done < text.size() && (n = Sys().read(fd, text.data() + done, text.size() - done)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    done += static_cast<size_t>(n);
+  }
+  Sys().close(fd);
+  text.resize(done);
+  const size_t at = text.find("\nUmask:");
+  if (at == std::string::npos) return false;
+  char* end = nullptr;
+  const unsigned long value = std::strtoul(text.c_str() + at + 7, &end, 8);
+  if (end == text.c_str() + at + 7 || value > 0777) return false;
+  mask = static_cast<mode_t>(value);
+  return true;
+}
+
+// Before main no other thread can be creating a file, so here alone the
+// mask may be set and set back where the kernel does not tell it.
+mode_t FirstUmask() {
+  mode_t mask = 0;
+  if (UmaskFromStatus(mask)) return mask;
+  mask = Sys().umask(0);
+  Sys().umask(mask);
   return mask;
 }
-// Read before main, while no other thread can be creating a file.
-mode_t g_umask = ReadUmask();
+mode_t g_umask = FirstUmask();
+
+// The guards in force, oldest first.
+std::vector<SysCallOverride*> g_overrides;
 
 }  // namespace
 
-FileResult FileResult::Failed(std::string reason) {
+FileResult FileResult::Failed(std::string reason, FileFault fault, int error) {
   FileResult result;
-  result.failed_ = true;
+  result.fault_ = fault == FileFault::None ? FileFault::Failed : fault;
+  result.error_ = error;
   result.reason_ = std::move(reason);
   return result;
 }
 
-FileResult FileResult::Errno(std::string_view what, const fs::path& path, int error) {
-  return Failed(std::string(what) + " " + path.string() + ": " + ErrnoText(error));
+FileResult FileResult::Errno(std::string_view what, const fs::path& path, int error, FileFault fault) {
+  return Failed(std::string(what) + " " + path.string() + ": " + ErrnoText(error), fault, error);
 }
 
 std::string ErrnoText(int error) {
@@ -54,6 +87,21 @@ std::string ErrnoText(int error) {
 
 const SysCalls& Sys() { return g_sys; }
 SysCalls& SysCallOverride::Table() { return g_sys; }
+
+void SysCallOverride::Installed() { g_overrides.push_back(this); }
+
+SysCallOverride::~SysCallOverride() {
+  const auto self = std::find(g_overrides.begin(), g_overrides.end(), this);
+  // A later guard on the same call now stands on what this one found; with
+  // none, the call is put back as this guard found it.
+  const auto later = std::find_if(self + 1, g_overrides.end(),
+                                  [this](const SysCallOverride* o) { return o->slot_ == slot_; });
+  if (later != g_overrides.end())
+    (*later)->previous_ = previous_;
+  else
+    put_(slot_, previous_);
+  g_overrides.erase(self);
+}
 
 Fd& Fd::operator=(Fd&& other) noexcept {
   if (this != &other) {
@@ -74,7 +122,7 @@ void Fd::Reset() {
   fd_ = -1;
 }
 
-void RefreshUmask() { g_umask = ReadUmask(); }
+void RefreshUmask() { (void)UmaskFromStatus(g_umask); }
 
 namespace {
 
@@ -92,7 +140,7 @@ FileResult Failure(std::string_view what, const ShownName& shown, int error) {
 }
 
 FileResult NotRegular(std::string_view what, const ShownName& shown) {
-  return FileResult::Failed(std::string(what) + " " + shown().string() + ": not a regular file");
+  return FileResult::Failed(std::string(what) + " " + shown().string() + ": not a regular file", FileFault::NotRegular);
 }
 
 // Where a write lands: the folder (a descriptor, owned when a link led out
@@ -189,11 +237,34 @@ class Temporary {
 
 }  // namespace
 
-FileResult ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, const ShownName& shown) {
+namespace {
+
+// What the rules refuse of the target found, before anything is written.
+FileResult Refused(const Target& target, const ShownName& shown, const ReplaceRules& rules) {
+  if (rules.notIn) {
+    struct stat folder {};
+    if (Sys().fstat(target.dir, &folder) != 0) return Failure("cannot replace", shown, errno);
+    if (folder.st_dev == rules.notIn->st_dev && folder.st_ino == rules.notIn->st_ino)
+      return FileResult::Failed(shown().string() + " is one of the game's own files; save it elsewhere");
+  }
+  if (rules.writableOnly && target.exists &&
+      Sys().faccessat(target.dir, target.name.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (errno == EACCES || errno == EPERM)
+      return FileResult::Failed(shown().string() + " is read-only", FileFault::Failed, errno);
+    return Failure("cannot replace", shown, errno);
+  }
+  return {};
+}
+
+}  // namespace
+
+FileResult ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, const ShownName& shown,
+                         const ReplaceRules& rules) {
   // Written whole beside the target and renamed over it, so a crash never
   // leaves a truncated or mixed game file.
   Target target;
   if (FileResult r = FollowLinks(dir, name, shown, target); !r) return r;
+  if (FileResult r = Refused(target, shown, rules); !r) return r;
   // A file replaced keeps the permissions the player gave it; a new one
   // follows the umask.
   const mode_t mode = target.exists ? target.mode : 0666;
@@ -210,6 +281,10 @@ FileResult ReplaceFileAt(int dir, const std::string& name, std::string_view byte
   }
   if (Sys().fdatasync(tmp.fd()) != 0) return Failure("cannot flush", shown, errno);
   if (const int error = tmp.Close(); error != 0) return Failure("cannot close", shown, error);
+  // A slow flush may end long after the write began: what must still hold
+  // is confirmed at the last moment before the file is committed.
+  if (rules.beforeCommit)
+    if (FileResult r = rules.beforeCommit(); !r) return r;
   if (Sys().renameat(target.dir, tmp.name().c_str(), target.dir, target.name.c_str()) != 0)
     return Failure("cannot replace", shown, errno);
   tmp.Committed();
@@ -233,52 +308,51 @@ FileResult OpenParent(const fs::path& fileName, Fd& folder) {
 
 }  // namespace
 
-FileResult ReplaceFile(const fs::path& fileName, std::string_view bytes) {
+FileResult ReplaceFile(const fs::path& fileName, std::string_view bytes, const ReplaceRules& rules) {
   Fd folder;
   if (FileResult r = OpenParent(fileName, folder); !r) return r;
-  return ReplaceFileAt(folder.get(), fileName.filename().string(), bytes, [&fileName] { return fileName; });
+  return ReplaceFileAt(folder.get(), fileName.filename().string(), bytes, [&fileName] { return fileName; }, rules);
 }
 
 namespace {
 
-FileResult TooLarge(const ShownName& shown, long maxBytes, std::string_view what, ReadFault* fault) {
-  if (fault) *fault = ReadFault::TooLarge;
+FileResult TooLarge(const ShownName& shown, long maxBytes, std::string_view what) {
   return FileResult::Failed("cannot read " + shown().string() + ": larger than " + std::string(what) + " can be (over " +
-                            std::to_string(maxBytes) + " bytes)");
+                                std::to_string(maxBytes) + " bytes)",
+                            FileFault::TooLarge);
 }
 
-FileResult CannotRead(FileResult result, ReadFault* fault) {
-  if (fault) *fault = ReadFault::CannotRead;
-  return result;
+FileResult CannotRead(std::string_view what, const ShownName& shown, int error) {
+  return FileResult::Errno(what, shown(), error, FileFault::CannotRead);
 }
 
 }  // namespace
 
 FileResult ReadRegularFileAt(int dir, const std::string& name, long maxBytes, std::string_view what,
-                             const ShownName& shown, std::string& bytes, ReadFault* fault) {
-  if (fault) *fault = ReadFault::None;
+                             const ShownName& shown, std::string& bytes) {
   // Opened without waiting and looked at before it is read, so neither a
   // FIFO nor a device nor a huge file holds the game up.
   const Fd fd(Sys().openat(dir, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
-  if (!fd.valid()) return CannotRead(Failure("cannot open", shown, errno), fault);
+  if (!fd.valid()) return CannotRead("cannot open", shown, errno);
   struct stat info {};
-  if (Sys().fstat(fd.get(), &info) != 0) return CannotRead(Failure("cannot read", shown, errno), fault);
-  if (S_ISDIR(info.st_mode)) return CannotRead(Failure("cannot read", shown, EISDIR), fault);
-  if (!S_ISREG(info.st_mode)) return CannotRead(NotRegular("cannot read", shown), fault);
-  if (info.st_size > maxBytes) return TooLarge(shown, maxBytes, what, fault);
+  if (Sys().fstat(fd.get(), &info) != 0) return CannotRead("cannot read", shown, errno);
+  if (S_ISDIR(info.st_mode)) return CannotRead("cannot read", shown, EISDIR);
+  if (!S_ISREG(info.st_mode))
+    return NotRegular("cannot read", shown);
+  if (info.st_size > maxBytes) return TooLarge(shown, maxBytes, what);
   // One byte more than the size tells whether the file grew meanwhile.
   bytes.resize(static_cast<size_t>(info.st_size) + 1);
   size_t done = 0;
   for (;;) {
     if (done == bytes.size()) {
-      if (bytes.size() > static_cast<size_t>(maxBytes)) return TooLarge(shown, maxBytes, what, fault);
+      if (bytes.size() > static_cast<size_t>(maxBytes)) return TooLarge(shown, maxBytes, what);
       bytes.resize(std::min(bytes.size() * 2, static_cast<size_t>(maxBytes) + 1));
     }
     const ssize_t n = Sys().read(fd.get(), bytes.data() + done, bytes.size() - done);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      return CannotRead(Failure("cannot read", shown, errno), fault);
+      return CannotRead("cannot read", shown, errno);
     }
     done += static_cast<size_t>(n);
   }
@@ -286,10 +360,8 @@ FileResult ReadRegularFileAt(int dir, const std::string& name, long maxBytes, st
   return {};
 }
 
-FileResult ReadRegularFile(const fs::path& fileName, long maxBytes, std::string_view what, std::string& bytes,
-                           ReadFault* fault) {
-  return ReadRegularFileAt(AT_FDCWD, fileName.string(), maxBytes, what, [&fileName] { return fileName; }, bytes,
-                           fault);
+FileResult ReadRegularFile(const fs::path& fileName, long maxBytes, std::string_view what, std::string& bytes) {
+  return ReadRegularFileAt(AT_FDCWD, fileName.string(), maxBytes, what, [&fileName] { return fileName; }, bytes);
 }
 
 FileResult MakeFolderAt(int dir, const char* name, const fs::path& shown) {

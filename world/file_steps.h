@@ -14,21 +14,37 @@
 
 namespace qv {
 
-// How a file step ended: done, or failed with its reason in one line, taken
-// where the call failed.
+// What kind of failure a step met, for the callers that act on it; the
+// reason says the rest.
+enum class FileFault {
+  None,        // done
+  Failed,      // a step failed; error() holds its errno when a call did
+  CannotRead,  // a file could not be opened or read; error() holds the errno
+  TooLarge,    // a file larger than what it is read as can be
+  NotRegular,  // a FIFO, a device, a socket: never read or replaced
+  InUse,       // the folder is in use by another game
+};
+
+// How a file step ended: done, or failed with its kind and its reason in
+// one line, both taken where the call failed.
 class [[nodiscard]] FileResult {
  public:
   FileResult() = default;  // done
-  static FileResult Failed(std::string reason);
+  static FileResult Failed(std::string reason, FileFault fault = FileFault::Failed, int error = 0);
   // "what path: " and the system's text for error.
-  static FileResult Errno(std::string_view what, const std::filesystem::path& path, int error);
+  static FileResult Errno(std::string_view what, const std::filesystem::path& path, int error,
+                          FileFault fault = FileFault::Failed);
 
-  bool ok() const { return !failed_; }
+  bool ok() const { return fault_ == FileFault::None; }
   explicit operator bool() const { return ok(); }
+  FileFault fault() const { return fault_; }
+  // The errno of the call that failed, or 0 when no call did.
+  int error() const { return error_; }
   const std::string& reason() const { return reason_; }
 
  private:
-  bool failed_ = false;
+  FileFault fault_ = FileFault::None;
+  int error_ = 0;
   std::string reason_;
 };
 
@@ -49,6 +65,8 @@ struct SysCalls {
   int (*fsync)(int fd);
   int (*close)(int fd);
   int (*renameat)(int fromDir, const char* from, int toDir, const char* to);
+  int (*renameat2)(int fromDir, const char* from, int toDir, const char* to, unsigned flags);
+  int (*faccessat)(int dir, const char* path, int mode, int flags);
   int (*unlinkat)(int dir, const char* path, int flags);
   int (*mkdirat)(int dir, const char* path, mode_t mode);
   int (*flock)(int fd, int operation);
@@ -59,26 +77,39 @@ struct SysCalls {
   int (*closedir)(DIR* entries);
   uid_t (*geteuid)();
   time_t (*now)();
+  mode_t (*umask)(mode_t mask);
 };
 const SysCalls& Sys();
 
 // Puts fake in place of one system call until the guard ends, when that
-// call is as it was before the guard.
+// call is as it was before the guard, whatever other guards on it came and
+// went meanwhile. Installed and let go only while no writer thread is
+// running a step: the table is not guarded against a call in flight.
 class SysCallOverride {
  public:
   template <class Call>
-  SysCallOverride(Call SysCalls::*call, Call fake) {
+  SysCallOverride(Call SysCalls::*call, Call fake) : slot_(&(Table().*call)), put_(&Put<Call>) {
     Call& slot = Table().*call;
-    restore_ = [&slot, old = slot] { slot = old; };
+    previous_ = reinterpret_cast<Erased>(slot);  // NOLINT: a function pointer kept as one
     slot = fake;
+    Installed();
   }
-  ~SysCallOverride() { restore_(); }
+  ~SysCallOverride();
   SysCallOverride(const SysCallOverride&) = delete;
   SysCallOverride& operator=(const SysCallOverride&) = delete;
 
  private:
+  using Erased = void (*)();
+  template <class Call>
+  static void Put(void* slot, Erased value) {
+    *static_cast<Call*>(slot) = reinterpret_cast<Call>(value);  // NOLINT: back to its own type
+  }
   static SysCalls& Table();
-  std::function<void()> restore_;
+  void Installed();
+
+  void* slot_;
+  void (*put_)(void* slot, Erased value);
+  Erased previous_ = nullptr;
 };
 
 // An open descriptor, closed when it goes.
@@ -103,8 +134,24 @@ class Fd {
 using ShownName = std::function<std::filesystem::path()>;
 
 // Reads the umask again, for the replace's choice of mode; the game does so
-// when it opens its folder, before any write of its own.
+// when it opens its folder, before any write of its own. It is read from
+// the kernel's account of the process, never set and set back, since other
+// threads may be creating files meanwhile; where that account cannot be
+// read, the value read before main stays.
 void RefreshUmask();
+
+// What a replace refuses besides a file that is no regular file, and what
+// it confirms before it commits.
+struct ReplaceRules {
+  // A target in this folder (by device and inode) is one of the game's own
+  // files, never a save's to replace.
+  const struct stat* notIn = nullptr;
+  // A target the player may not write stays as it is.
+  bool writableOnly = false;
+  // Asked after the flush, just before the rename that commits; a failure
+  // cancels the replace.
+  std::function<FileResult()> beforeCommit;
+};
 
 // The durable replace behind every game-file write: the bytes go to a
 // temporary beside the final target (a link, or a chain of them, is
@@ -114,20 +161,19 @@ void RefreshUmask();
 // it is. Once renamed the file counts as written: a folder that cannot be
 // synced does not fail it. On failure the old file stays byte for byte and
 // no temporary is left. shown names the file in the reason.
-FileResult ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, const ShownName& shown);
-FileResult ReplaceFile(const std::filesystem::path& fileName, std::string_view bytes);
-
-// Why a read failed: the file could not be opened or read or is no regular
-// file, or its bytes are too many to be what the caller reads.
-enum class ReadFault { None, CannotRead, TooLarge };
+FileResult ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, const ShownName& shown,
+                         const ReplaceRules& rules = {});
+FileResult ReplaceFile(const std::filesystem::path& fileName, std::string_view bytes,
+                       const ReplaceRules& rules = {});
 
 // The whole content of a regular file of at most maxBytes, read without
 // ever waiting on it: a FIFO, a device, a folder or a larger file is
-// refused. what names the kind of file in the reason ("a picture").
+// refused (CannotRead, NotRegular, TooLarge). what names the kind of file
+// in the reason ("a picture").
 FileResult ReadRegularFileAt(int dir, const std::string& name, long maxBytes, std::string_view what,
-                             const ShownName& shown, std::string& bytes, ReadFault* fault = nullptr);
+                             const ShownName& shown, std::string& bytes);
 FileResult ReadRegularFile(const std::filesystem::path& fileName, long maxBytes, std::string_view what,
-                           std::string& bytes, ReadFault* fault = nullptr);
+                           std::string& bytes);
 
 // Makes the folder name in dir when it is not there yet.
 FileResult MakeFolderAt(int dir, const char* name, const std::filesystem::path& shown);

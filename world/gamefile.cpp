@@ -194,4 +194,12 @@ FileResult ReadGameFile(const std::filesystem::path& fileName) {
   return ReadGameText(text, fileName);
 }
 
+FileResult WriteSavedGame(const std::string& name) { return ReplaceSavesFile(name, GameFileBytes()); }
+
+FileResult ReadSavedGame(const std::string& name) {
+  std::string text;
+  if (FileResult r = ReadBaseFile("Saves", name, kMaxGameFileBytes, "a game file", text); !r) return r;
+  return ReadGameText(text, ShownFolder() / "Saves" / name);
+}
+
 }  // namespace qv

@@ -35,5 +35,9 @@ FileResult ReadGameText(const std::string& text, const std::filesystem::path& sh
 // kMaxGameFileBytes is read.
 FileResult WriteGameFile(const std::filesystem::path& fileName);
 FileResult ReadGameFile(const std::filesystem::path& fileName);
+// The same for a game file of Saves/ in the folder held, by name, reached
+// through that folder: one that took its name never receives it.
+FileResult WriteSavedGame(const std::string& name);
+FileResult ReadSavedGame(const std::string& name);
 
 }  // namespace qv

@@ -89,7 +89,7 @@ void Main() {
   // A failed start file is reported by SaveStartFile; start-up goes on.
   (void)SaveStartFile();
   // The Save and Load dialogs open in Saves/.
-  if (FileResult made = MakeSavesFolder(); !made) NotifyFileWriteFailed(made.reason());
+  if (FileResult made = MakeBaseFolder("Saves"); !made) NotifyFileWriteFailed(made.reason());
   NotifyShowStartUp();
 }
 

@@ -5,8 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "world/autosave.h"
-
 namespace qv {
 
 namespace {
@@ -20,6 +18,7 @@ struct WriterThread::Shared {
   };
 
   Post post;
+  Finished tell;
   Replace replace;
   std::mutex mutex;
   std::condition_variable work;  // the thread: something to write, or stop
@@ -38,12 +37,14 @@ struct WriterThread::Shared {
       done.swap(finished);
       handBackPosted = false;
     }
-    for (const FileResult& r : done) AutoSaveFinished(r);
+    for (const FileResult& r : done)
+      if (tell) tell(r);
   }
 };
 
-WriterThread::WriterThread(Post post, Replace replace) : shared_(std::make_shared<Shared>()) {
+WriterThread::WriterThread(Post post, Finished finished, Replace replace) : shared_(std::make_shared<Shared>()) {
   shared_->post = std::move(post);
+  shared_->tell = std::move(finished);
   shared_->replace = std::move(replace);
   thread_ = std::thread(Run, shared_);
 }

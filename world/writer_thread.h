@@ -8,6 +8,7 @@
 #include <string_view>
 #include <thread>
 
+#include "world/autosave.h"
 #include "world/file_steps.h"
 #include "world/game_folder.h"
 
@@ -19,8 +20,10 @@ class WriterThread final : public AutoSaveWriter {
   using Replace = std::function<FileResult(const std::string& name, std::string_view bytes)>;
   // Runs work later on the screens' thread; may be called from any thread.
   using Post = std::function<void(std::function<void()> work)>;
+  // Told of each write that has ended, in order, on the screens' thread.
+  using Finished = std::function<void(const FileResult& result)>;
 
-  explicit WriterThread(Post post, Replace replace = WriteDataFile);
+  WriterThread(Post post, Finished finished, Replace replace = WriteDataFile);
   // Writes what is still waiting, then ends the thread.
   ~WriterThread() override;
   WriterThread(const WriterThread&) = delete;

@@ -118,7 +118,9 @@ class TempBase {
       return false;
     }
     qv::ForgetAutoSaveFailure();  // as in a fresh run
-    return qv::OpenGameFolder(reason) == qv::FolderOpened::Held;
+    const qv::FileResult opened = qv::OpenGameFolder();
+    reason = opened.reason();
+    return opened.ok();
   }
 
   void Remove() {

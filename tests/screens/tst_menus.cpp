@@ -188,25 +188,28 @@ ssize_t SlowNoSpace(int, const void*, size_t) {
 void MenuTest::saveCancelledOrFailed_data() {
   QTest::addColumn<QString>("answer");  // the file name picked; empty: cancelled
   QTest::addColumn<bool>("diskFull");
-  QTest::addColumn<bool>("savesGone");  // no dialog then
+  QTest::addColumn<QString>("saves");   // "gone": made again; "blocked": a file in its place, no dialog
   QTest::addColumn<QString>("reason");  // told in the box; empty: no box
-  QTest::newRow("cancelled") << QString() << false << false << QString();
+  QTest::newRow("cancelled") << QString() << false << QString() << QString();
   QTest::newRow("folder missing")
-      << QStringLiteral("no-such-folder/game.sav") << false << false
+      << QStringLiteral("no-such-folder/game.sav") << false << QString()
       << QStringLiteral("cannot create a file in %1/no-such-folder: No such file or directory");
-  QTest::newRow("disk full") << QStringLiteral("Saves/game.sav") << true << false
+  QTest::newRow("disk full") << QStringLiteral("Saves/game.sav") << true << QString()
                              << QStringLiteral("cannot write %1/Saves/game.sav: No space left on device");
-  QTest::newRow("Saves gone") << QString() << false << true
-                              << QStringLiteral("cannot open the folder %1/Saves: No such file or directory");
+  QTest::newRow("Saves gone") << QString() << false << QStringLiteral("gone") << QString();
+  QTest::newRow("Saves cannot be made") << QString() << false << QStringLiteral("blocked")
+                                        << QStringLiteral("cannot make the folder %1/Saves: File exists");
 }
 
 void MenuTest::saveCancelledOrFailed() {
   QFETCH(QString, answer);
   QFETCH(bool, diskFull);
-  QFETCH(bool, savesGone);
+  QFETCH(QString, saves);
   QFETCH(QString, reason);
   SetUpGameInProgress();
-  if (savesGone) fs::remove(game_.base / "Saves");
+  const bool blocked = saves == QStringLiteral("blocked");
+  if (!saves.isEmpty()) fs::remove(game_.base / "Saves");
+  if (blocked) qvtest::WriteFile(game_.base / "Saves", "");
   QPointer<qv::frmPLAY> play = game_.OpenPlay();
   const std::string before = qv::GameFileText();
   if (!answer.isEmpty()) game_.dialogs->files = {game_.base / answer.toStdString()};
@@ -215,8 +218,10 @@ void MenuTest::saveCancelledOrFailed() {
   Trigger(play, "mnuSave");
   QVERIFY(play.isNull());
   QVERIFY(game_.Play() && game_.Play()->isVisible());
-  QVERIFY(savesGone ? !fs::exists(game_.base / "Saves") : fs::is_empty(game_.base / "Saves"));
-  QCOMPARE(game_.dialogs->fileDialogs.size(), size_t(savesGone ? 0 : 1));
+  // A Saves/ that has gone is made again, and the dialog opens there.
+  QVERIFY(blocked ? fs::is_regular_file(game_.base / "Saves") : fs::is_empty(game_.base / "Saves"));
+  QCOMPARE(game_.dialogs->fileDialogs.size(), size_t(blocked ? 0 : 1));
+  if (!blocked) QCOMPARE(game_.dialogs->fileDialogs[0].folder, game_.base / "Saves");
   QCOMPARE(QString::fromStdString(qv::GameFileText()), QString::fromStdString(before));
   if (reason.isEmpty()) {
     QVERIFY(game_.dialogs->asked.empty());
@@ -544,7 +549,7 @@ void MenuTest::saveAndLoadThroughTheDialog() {
   fs::create_directories(saves);
   fs::current_path(base);
   std::string reason;
-  QVERIFY2(qv::OpenGameFolder(reason) == qv::FolderOpened::Held, reason.c_str());
+  QVERIFY2(qv::OpenGameFolder().ok(), "the folder opens");
   qv::Main();
   SetUpGameInProgress();
   qv::frmPLAY* play = game_.OpenPlay();

@@ -623,7 +623,7 @@ void MineMapTest::picturesReadInAFolderNamedInAnotherEncoding() {
   fs::rename(game_.base / "Images", base / "Images");
   fs::current_path(base);
   std::string reason;
-  QVERIFY2(qv::OpenGameFolder(reason) == qv::FolderOpened::Held, reason.c_str());
+  QVERIFY2(qv::OpenGameFolder().ok(), "the folder opens");
   qv::Main();
   qv::frmMaze* maze = OpenAt(61);
   QCOMPARE(qv::ImagePath, base / "Images");

@@ -276,7 +276,7 @@ void StartUpTest::newGameInARemovedFolder() {
   fs::create_directories(base);
   fs::current_path(base);
   std::string reason;
-  QVERIFY2(qv::OpenGameFolder(reason) == qv::FolderOpened::Held, reason.c_str());
+  QVERIFY2(qv::OpenGameFolder().ok(), "the folder opens");
   qv::Main();
   Flush();
   qv::CurLoc = 13;

@@ -176,7 +176,7 @@ int DeniedOpen(int dir, const char* path, int flags, mode_t mode) {
   return ::openat(dir, path, flags, mode);
 }
 ssize_t FailedRead(int, void*, size_t) { return errno = EIO, -1; }
-int FailedRename(int, const char*, int, const char*) { return errno = EXDEV, -1; }
+int FailedRename(int, const char*, int, const char*, unsigned) { return errno = EXDEV, -1; }
 }  // namespace
 
 struct UnreadableAutosave {
@@ -265,7 +265,76 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableAutosave{"CannotBeSetAside",
                            [](const auto&, Overrides& o) {
                              o.Add(&SysCalls::openat, DeniedOpen);
-                             o.Add(&SysCalls::renameat, FailedRename);
+                             o.Add(&SysCalls::renameat2, FailedRename);
                            },
                            ": Permission denied", ""}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// Setting the autosave aside ends, and says why when it cannot be done: a
+// name that is taken, even by a file that appears meanwhile, is passed by;
+// any other failure ends the step.
+namespace {
+std::filesystem::path g_data;
+int g_renames = 0;
+int EveryNameTaken(int, const char*, int, const char*, unsigned) { return ++g_renames, errno = EEXIST, -1; }
+int FailingDisk(int, const char*, int, const char*, unsigned) { return ++g_renames, errno = EIO, -1; }
+// Another program writes the first name just before the rename reaches it.
+int RacedByANewFile(int from, const char* a, int to, const char* b, unsigned flags) {
+  if (++g_renames == 1) WriteFile(g_data / b, "not ours");
+  return ::renameat2(from, a, to, b, flags);
+}
+int FailedStatus(int, const char*, struct stat*, int) { return errno = EIO, -1; }
+
+struct SetAside {
+  const char* name;
+  int (*rename)(int, const char*, int, const char*, unsigned);
+  bool statusFails;
+  int renames;
+  const char* keptAs;     // "": not set aside
+  const char* keepError;  // {file}: the autosave
+};
+
+void PrintTo(const SetAside& c, std::ostream* os) { *os << c.name; }
+
+class SetAsideTest : public GameTest, public ::testing::WithParamInterface<SetAside> {};
+}  // namespace
+
+TEST_P(SetAsideTest, EndsAndSaysWhy) {
+  const SetAside& c = GetParam();
+  g_data = base_ / "Data";
+  g_renames = 0;
+  WriteFile(g_data / "autosave.dat", "12\r\nx\r\n");
+  Recorder screen;
+  SetScreenLayer(&screen);
+  {
+    Overrides calls;
+    calls.Add(&SysCalls::renameat2, c.rename);
+    if (c.statusFails) calls.Add(&SysCalls::fstatat, FailedStatus);
+    EXPECT_FALSE(LoadAutoSave());
+  }
+  SetScreenLayer(nullptr);
+  EXPECT_EQ(g_renames, c.renames);
+  ASSERT_EQ(screen.unreadable.size(), 1u);
+  std::string want = c.keepError;
+  if (const auto at = want.find("{file}"); at != std::string::npos)
+    want.replace(at, 6, (g_data / "autosave.dat").string());
+  EXPECT_EQ(screen.unreadable[0].keepError, want);
+  if (*c.keptAs) {
+    EXPECT_EQ(screen.unreadable[0].keptAs, g_data / c.keptAs);
+    EXPECT_EQ(ReadFile(g_data / c.keptAs), "12\r\nx\r\n");
+    EXPECT_EQ(ReadFile(g_data / "autosave.damaged.dat"), "not ours");
+  } else {
+    EXPECT_EQ(ReadFile(g_data / "autosave.dat"), "12\r\nx\r\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameFile, SetAsideTest,
+    ::testing::Values(
+        SetAside{"EveryNameTaken", EveryNameTaken, false, 100, "",
+                 "cannot rename {file}: every name from autosave.damaged.dat to autosave.damaged.100.dat is taken"},
+        SetAside{"FailingDisk", FailingDisk, false, 1, "", "cannot rename {file}: Input/output error"},
+        SetAside{"StatusCallsFail", ::renameat2, true, 0, "",
+                 "cannot write {file}: cannot confirm the game's lock file: Input/output error"},
+        SetAside{"RacedByANewFile", RacedByANewFile, false, 2, "autosave.damaged.2.dat", ""}),
     [](const auto& p) { return std::string(p.param.name); });

@@ -50,9 +50,8 @@ int RecordingOpen(int dir, const char* path, int flags, mode_t mode) {
   if (std::string_view(path) == kLockFileName && g_lockFlags < 0) g_lockFlags = flags;
   return ::openat(dir, path, flags, mode);
 }
-// A folder the game may read but not write.
+// A folder the game may read but not write, as a second user finds it.
 int ReadOnlyLock(int dir, const char* path, int flags, mode_t mode) {
-  if (std::string_view(path) == kLockFileName && g_lockFlags < 0) g_lockFlags = flags;
   if (std::string_view(path) == kLockFileName && (flags & O_ACCMODE) != O_RDONLY) return errno = EACCES, -1;
   return ::openat(dir, path, flags, mode);
 }
@@ -60,7 +59,7 @@ int ReadOnlyLock(int dir, const char* path, int flags, mode_t mode) {
 struct Opening {
   const char* name;
   void (*prepare)(const fs::path& base, int& holder, Overrides& calls);  // holder: another game's lock
-  FolderOpened result;
+  FileFault result;
   const char* reason;  // {base}: the base folder
 };
 
@@ -83,16 +82,15 @@ TEST_P(OpenFolderTest, TakesTheFolderOrSaysWhy) {
   calls.Add(&SysCalls::openat, RecordingOpen);
   c.prepare(base_, holder, calls);
   const auto before = Snapshot(base_);
-  std::string reason;
-  const FolderOpened result = OpenGameFolder(reason);
+  const FileResult opened = OpenGameFolder();
   if (holder >= 0) ::close(holder);
-  EXPECT_EQ(result, c.result);
+  EXPECT_EQ(opened.fault(), c.result);
   std::string want = c.reason;
-  if (const auto at = want.find("{base}"); at != std::string::npos) want.replace(at, 6, base_.string());
-  EXPECT_EQ(reason, want);
+  for (size_t at; (at = want.find("{base}")) != std::string::npos;) want.replace(at, 6, base_.string());
+  EXPECT_EQ(opened.reason(), want);
   std::error_code ec;
   EXPECT_FALSE(fs::exists(base_ / "Elsewhere" / "lock", ec));  // no lock made through a link
-  if (result != FolderOpened::Held) {
+  if (!opened) {
     EXPECT_FALSE(GameFolderOpen());
     EXPECT_EQ(Snapshot(base_), before);
     return;
@@ -110,43 +108,52 @@ TEST_P(OpenFolderTest, TakesTheFolderOrSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     GameFolder, OpenFolderTest,
     ::testing::Values(
-        Opening{"Free", [](const fs::path&, int&, Overrides&) {}, FolderOpened::Held, ""},
+        Opening{"Free", [](const fs::path&, int&, Overrides&) {}, FileFault::None, ""},
         Opening{"NoDataFolderYet", [](const fs::path& base, int&, Overrides&) { fs::remove_all(base / "Data"); },
-                FolderOpened::Held, ""},
+                FileFault::None, ""},
+        // Held for reading only, the lock would keep the folder's owner out
+        // of a folder this game cannot write in.
         Opening{"ReadOnlyLockFile",
                 [](const fs::path& base, int&, Overrides& calls) {
                   WriteFile(base / "Data" / kLockFileName, "");
                   calls.Add(&SysCalls::openat, ReadOnlyLock);
                 },
-                FolderOpened::Held, ""},
+                FileFault::Failed,
+                "the game cannot write in the folder {base}: cannot open {base}/Data/game.lock for writing: "
+                "Permission denied"},
+        Opening{"ReadOnlyFolderWithoutALock",
+                [](const fs::path&, int&, Overrides& calls) { calls.Add(&SysCalls::openat, ReadOnlyLock); },
+                FileFault::Failed,
+                "the game cannot write in the folder {base}: cannot open {base}/Data/game.lock for writing: "
+                "Permission denied"},
         Opening{"InUse", [](const fs::path& base, int& holder, Overrides&) { holder = HoldLock(base); },
-                FolderOpened::InUse, "the folder {base} is in use by another game"},
+                FileFault::InUse, "the folder {base} is in use by another game"},
         Opening{"DataIsAFile",
                 [](const fs::path& base, int&, Overrides&) {
                   fs::remove_all(base / "Data");
                   WriteFile(base / "Data", "");
                 },
-                FolderOpened::Failed, "cannot make the folder {base}/Data: File exists"},
+                FileFault::Failed, "cannot make the folder {base}/Data: File exists"},
         Opening{"FolderGone", [](const fs::path& base, int&, Overrides&) { fs::remove_all(base); },
-                FolderOpened::Failed, "cannot find the current folder: No such file or directory"},
+                FileFault::Failed, "cannot find the current folder: No such file or directory"},
         Opening{"LockIsAFifo",
                 [](const fs::path& base, int&, Overrides&) {
                   ASSERT_EQ(::mkfifo((base / "Data" / kLockFileName).c_str(), 0644), 0);
                 },
-                FolderOpened::Failed, "cannot use the lock file {base}/Data/game.lock: not a regular file"},
+                FileFault::NotRegular, "cannot use the lock file {base}/Data/game.lock: not a regular file"},
         Opening{"LockIsAFolder",
                 [](const fs::path& base, int&, Overrides&) { fs::create_directory(base / "Data" / kLockFileName); },
-                FolderOpened::Failed, "cannot open the lock file {base}/Data/game.lock: Is a directory"},
+                FileFault::Failed, "cannot open the lock file {base}/Data/game.lock: Is a directory"},
         Opening{"LockIsADanglingLink",
                 [](const fs::path& base, int&, Overrides&) {
                   fs::create_symlink(base / "Elsewhere" / "lock", base / "Data" / kLockFileName);
                 },
-                FolderOpened::Failed, "cannot use the lock file {base}/Data/game.lock: it is a symbolic link"},
+                FileFault::Failed, "cannot use the lock file {base}/Data/game.lock: it is a symbolic link"},
         Opening{"LockIsALinkToAFile",
                 [](const fs::path& base, int&, Overrides&) {
                   fs::create_symlink(base / "Data" / "start.dat", base / "Data" / kLockFileName);
                 },
-                FolderOpened::Failed, "cannot use the lock file {base}/Data/game.lock: it is a symbolic link"}),
+                FileFault::Failed, "cannot use the lock file {base}/Data/game.lock: it is a symbolic link"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // A running game whose folder changes under it. A renamed folder is
@@ -280,6 +287,32 @@ TEST_F(GameTest, AFailureNamesTheFolderWhereItIsNow) {
   fs::remove_all(Moved(base_));
 }
 
+// A write whose flush is slow may end after the folder was taken: the lock
+// is confirmed at the commit, and the second game's autosave stays.
+namespace {
+fs::path g_base;
+int g_secondGame = -1;
+int FlushWhileTheLockIsTaken(int fd) {
+  fs::remove(g_base / "Data" / kLockFileName);
+  g_secondGame = SecondGameIn(g_base);
+  return ::fdatasync(fd);
+}
+}  // namespace
+
+TEST_F(GameTest, TheLockIsConfirmedAfterTheFlush) {
+  g_base = base_;
+  FileResult written;
+  {
+    const SysCallOverride slow(&SysCalls::fdatasync, FlushWhileTheLockIsTaken);
+    written = AutoSave();
+  }
+  ::close(g_secondGame);
+  EXPECT_FALSE(written);
+  EXPECT_NE(written.reason().find("taken by another game"), std::string::npos) << written.reason();
+  EXPECT_EQ(ReadFile(base_ / "Data" / "autosave.dat"), kSecondGame);
+  EXPECT_EQ(qvtest::Names(base_ / "Data"), (std::vector<std::string>{"autosave.dat", "game.lock", "start.dat"}));
+}
+
 // The current folder is set again only when something else changed it, and
 // then to the folder held, wherever it is now.
 namespace {
@@ -306,7 +339,8 @@ TEST_F(GameTest, TheCurrentFolderIsSetOnlyWhenItChanged) {
 }
 
 // A turn's autosave costs what a bare durable replace does, and two status
-// calls: the target's kind and mode, and the lock.
+// calls: the target's kind and mode, and the lock, confirmed just before the
+// rename that commits.
 namespace {
 std::vector<std::string> g_calls;
 template <auto Real, const char* Name, class R, class... A>
@@ -346,7 +380,7 @@ TEST_F(GameTest, ATurnsAutosaveMakesOnlyItsDurableReplace) {
     CurLoc = LOC_WATERFALL;
     ASSERT_TRUE(Done(AutoSave()));
   }
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"fstatat", "fstatat", "openat", "write", "fdatasync", "close",
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"fstatat", "openat", "write", "fdatasync", "close", "fstatat",
                                                "renameat", "fsync"}));
   EXPECT_EQ(ReadFile(base_ / "Data" / "autosave.dat"), GameFileText());
 }
@@ -408,8 +442,8 @@ TEST_P(SweepTest, TakesOnlyTheGamesOwn) {
   Overrides calls;
   if (c.but == But::AnotherUser) calls.Add(&SysCalls::geteuid, AnotherUser);
   const int holder = c.but == But::NoLock ? HoldLock(base_) : -1;
-  std::string reason;
-  EXPECT_EQ(OpenGameFolder(reason), c.but == But::NoLock ? FolderOpened::InUse : FolderOpened::Held) << reason;
+  const FileResult opened = OpenGameFolder();
+  EXPECT_EQ(opened.fault(), c.but == But::NoLock ? FileFault::InUse : FileFault::None) << opened.reason();
   if (holder >= 0) ::close(holder);
   std::error_code ec;
   EXPECT_EQ(fs::symlink_status(entry, ec).type() == fs::file_type::not_found, c.removed);

@@ -143,37 +143,57 @@ using MapPictureFiles = qvtest::GameTest;
 // The file is read whole or refused in one line that names it: why the read
 // failed, or what the header rules found.
 TEST_F(MapPictureFiles, ReadOrRefusedWithTheReason) {
-  const std::filesystem::path good = base_ / "good.bmp", huge = base_ / "huge.bmp", large = base_ / "large.bmp",
-                              text = base_ / "text.bmp", none = base_ / "none.bmp";
+  const std::filesystem::path images = base_ / "Images";
+  std::filesystem::create_directories(images);
   const std::string picture = Bytes({});
-  qvtest::WriteFile(good, picture);
-  qvtest::WriteFile(huge, Bytes(kHuge));
-  qvtest::WriteFile(large, picture + std::string(size_t(kMaxPictureBytes), '\0'));
-  qvtest::WriteFile(text, "a picture of the mine, honestly\n");
+  qvtest::WriteFile(images / "good.bmp", picture);
+  qvtest::WriteFile(images / "huge.bmp", Bytes(kHuge));
+  qvtest::WriteFile(images / "large.bmp", picture + std::string(size_t(kMaxPictureBytes), '\0'));
+  qvtest::WriteFile(images / "text.bmp", "a picture of the mine, honestly\n");
 
   std::string bytes;
-  EXPECT_TRUE(qvtest::Done(ReadPicture(good, bytes)));
+  EXPECT_TRUE(qvtest::Done(ReadPicture("good.bmp", bytes)));
   EXPECT_EQ(bytes, picture);
 
   // The file layer's own reasons are passed on as it words them.
   const struct {
-    std::filesystem::path file;
+    std::string file;
     std::string part;
   } refused[] = {
-      {huge, huge.native() + ": " + Claims("5600 x 5600")},
-      {text, text.native() + ": " + kNotWhole},
-      {large, "larger than a picture can be"},
-      {none, "cannot open"},
+      {"huge.bmp", (images / "huge.bmp").native() + ": " + Claims("5600 x 5600")},
+      {"text.bmp", (images / "text.bmp").native() + ": " + kNotWhole},
+      {"large.bmp", "larger than a picture can be"},
+      {"none.bmp", "cannot open"},
   };
   for (const auto& r : refused) {
     const FileResult file = ReadPicture(r.file, bytes);
     EXPECT_FALSE(file) << r.file;
     EXPECT_NE(file.reason().find(r.part), std::string::npos) << file.reason();
-    EXPECT_NE(file.reason().find(r.file.native()), std::string::npos) << file.reason();
+    EXPECT_NE(file.reason().find((images / r.file).native()), std::string::npos) << file.reason();
     EXPECT_EQ(file.reason().find('\n'), std::string::npos) << file.reason();
     EXPECT_TRUE(bytes.empty()) << r.file;
   }
-  EXPECT_EQ(NotAWholePicture(text), text.native() + ": " + kNotWhole);
+  EXPECT_EQ(NotAWholePicture(images / "text.bmp"), (images / "text.bmp").native() + ": " + kNotWhole);
+}
+
+// The pictures come from the folder the game holds: one renamed is followed,
+// and a folder that took its name is never read; once the folder is gone,
+// the pictures are missing.
+TEST_F(MapPictureFiles, ReadFromTheFolderHeldOnly) {
+  const std::filesystem::path moved = base_.string() + ".moved";
+  std::filesystem::create_directories(base_ / "Images");
+  qvtest::WriteFile(base_ / "Images" / "good.bmp", Bytes({}));
+  std::filesystem::rename(base_, moved);
+  std::filesystem::create_directories(base_ / "Images");
+  qvtest::WriteFile(base_ / "Images" / "good.bmp", "a picture of another folder");
+  std::string bytes;
+  EXPECT_TRUE(qvtest::Done(ReadPicture("good.bmp", bytes)));
+  EXPECT_EQ(bytes, Bytes({}));
+  std::filesystem::remove_all(moved);
+  const FileResult gone = ReadPicture("good.bmp", bytes);
+  EXPECT_FALSE(gone);
+  EXPECT_TRUE(bytes.empty());
+  std::filesystem::remove_all(base_);
 }
 
 }  // namespace

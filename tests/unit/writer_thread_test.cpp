@@ -112,7 +112,7 @@ class WriterThreadTest : public GameTest {
 };
 
 TEST_F(WriterThreadTest, WritesTheNewestOnlyAndNeverAnOlderAfterIt) {
-  WriterThread writer(Posting(), OnDisk());
+  WriterThread writer(Posting(), AutoSaveFinished, OnDisk());
   disk_.Hold();
   writer.Submit(file_, "turn 1");
   disk_.WaitUntilWriting();
@@ -129,7 +129,7 @@ TEST_F(WriterThreadTest, WritesTheNewestOnlyAndNeverAnOlderAfterIt) {
 }
 
 TEST_F(WriterThreadTest, FailureIsToldOnTheScreensThread) {
-  WriterThread writer(Posting(), OnDisk());
+  WriterThread writer(Posting(), AutoSaveFinished, OnDisk());
   disk_.Refuse("turn 1");
   writer.Submit(file_, "turn 1");
   posted_.WaitForWork();
@@ -148,7 +148,7 @@ TEST_F(WriterThreadTest, FailureIsToldOnTheScreensThread) {
 }
 
 TEST_F(WriterThreadTest, DrainTellsTheEndWithoutWaitingForThePost) {
-  WriterThread writer(Posting(), OnDisk());
+  WriterThread writer(Posting(), AutoSaveFinished, OnDisk());
   disk_.Refuse("turn 1");
   writer.Submit(file_, "turn 1");
   writer.Drain();
@@ -158,7 +158,7 @@ TEST_F(WriterThreadTest, DrainTellsTheEndWithoutWaitingForThePost) {
 
 TEST_F(WriterThreadTest, EndingTheWriterWritesWhatWaits) {
   {
-    WriterThread writer(Posting(), OnDisk());
+    WriterThread writer(Posting(), AutoSaveFinished, OnDisk());
     disk_.Hold();
     writer.Submit(file_, "turn 1");
     disk_.WaitUntilWriting();
@@ -170,7 +170,7 @@ TEST_F(WriterThreadTest, EndingTheWriterWritesWhatWaits) {
 }
 
 TEST_F(WriterThreadTest, ReplacesTheGameFileDurably) {
-  WriterThread writer(nullptr);
+  WriterThread writer(nullptr, AutoSaveFinished);
   SetAutoSaveWriter(&writer);
   CurLoc = 14;
   ASSERT_TRUE(qvtest::Done(AutoSave()));

@@ -57,6 +57,11 @@ struct TempBase {
 // is written there: a folder in use by a game is left as it is.
 bool OpenBase(const fs::path& base, std::string& error) {
   std::error_code ec;
+  // A folder too deep to name is told as such, not as one that cannot be made.
+  if (const qv::FileResult fits = qv::FolderPathFits(fs::absolute(base, ec)); !fits) {
+    error = fits.reason();
+    return false;
+  }
   fs::create_directories(base, ec);
   if (ec) {
     error = qv::FileResult::Errno("cannot make the folder", base, ec.value()).reason();
@@ -67,9 +72,9 @@ bool OpenBase(const fs::path& base, std::string& error) {
     error = "cannot enter the folder " + base.string() + ": " + ec.message();
     return false;
   }
-  if (qv::OpenGameFolder(error) != qv::FolderOpened::Held) return false;
-  qv::FileResult made = qv::MakeSavesFolder();
-  if (made) made = qv::MakeFolderAt(AT_FDCWD, "Images", base / "Images");
+  qv::FileResult made = qv::OpenGameFolder();
+  if (made) made = qv::MakeBaseFolder("Saves");
+  if (made) made = qv::MakeBaseFolder("Images");
   if (!made) error = made.reason();
   return made.ok();
 }

@@ -182,9 +182,7 @@ class Runner {
       // The line expects its file to be written or read; a refusal is
       // reported as a failed expectation and the run goes on, so the lines
       // after it can check that nothing changed.
-      fs::path saves;
-      FileResult done = SaveFolder(saves);
-      if (done) done = cmd == "save" ? SaveGame(saves / t[1].text) : LoadGame(saves / t[1].text);
+      const FileResult done = cmd == "save" ? SaveGameInSaves(t[1].text) : LoadGameFromSaves(t[1].text);
       if (!done) Fail(t[1].text + (cmd == "save" ? " saved" : " loaded"), done.reason());
       // Both menu entries end by opening the play screen anew.
       screen_.display.Load();
