@@ -351,3 +351,70 @@ INSTANTIATE_TEST_SUITE_P(
                       NotAFile{"Device", [](const fs::path& e) { fs::create_symlink("/dev/null", e / "target"); }},
                       NotAFile{"Folder", [](const fs::path& e) { fs::create_directory(e / "target"); }}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// Guards on one call may overlap and end in any order: the call ends as it
+// was before the first of them.
+namespace {
+int FirstFake(int) { return 1; }
+int SecondFake(int) { return 2; }
+}  // namespace
+
+TEST(SysCallOverrideTest, OverlappingGuardsEndAsTheyBegan) {
+  const auto real = Sys().fsync;
+  for (const bool firstEndsFirst : {true, false}) {
+    auto first = std::make_unique<SysCallOverride>(&SysCalls::fsync, FirstFake);
+    auto second = std::make_unique<SysCallOverride>(&SysCalls::fsync, SecondFake);
+    EXPECT_EQ(Sys().fsync(-1), 2);
+    if (firstEndsFirst) {
+      first.reset();
+      EXPECT_EQ(Sys().fsync(-1), 2);  // the newer guard still stands
+    } else {
+      second.reset();
+      EXPECT_EQ(Sys().fsync(-1), 1);
+    }
+    first.reset();
+    second.reset();
+    EXPECT_EQ(Sys().fsync, real) << firstEndsFirst;
+  }
+  // A guard replaced by another: the new one is made before the old ends.
+  auto guard = std::make_unique<SysCallOverride>(&SysCalls::fsync, FirstFake);
+  guard = std::make_unique<SysCallOverride>(&SysCalls::fsync, SecondFake);
+  EXPECT_EQ(Sys().fsync(-1), 2);
+  guard.reset();
+  EXPECT_EQ(Sys().fsync, real);
+}
+
+// The umask is read from the kernel, never set and set back: another
+// thread creating a file meanwhile would get a file open to everyone.
+namespace {
+int g_umaskCalls = 0;
+mode_t CountedUmask(mode_t mask) {
+  ++g_umaskCalls;
+  return ::umask(mask);
+}
+int NoStatus(int dir, const char* path, int flags, mode_t mode) {
+  if (std::string_view(path) == "/proc/self/status") return errno = ENOENT, -1;
+  return ::openat(dir, path, flags, mode);
+}
+}  // namespace
+
+TEST_F(GameTest, TheUmaskIsReadWithoutChangingIt) {
+  const auto file = base_ / "Saves" / "game.sav";
+  const mode_t old = ::umask(027);
+  g_umaskCalls = 0;
+  {
+    const SysCallOverride counted(&SysCalls::umask, CountedUmask);
+    RefreshUmask();
+    ASSERT_TRUE(Done(OpenGameFolder()));
+    // Where the kernel cannot tell, the mask read before main stays.
+    const SysCallOverride blind(&SysCalls::openat, NoStatus);
+    ::umask(077);
+    RefreshUmask();
+  }
+  EXPECT_EQ(g_umaskCalls, 0);
+  ::umask(027);
+  ASSERT_TRUE(Done(WriteGameFile(file)));
+  ::umask(old);
+  RefreshUmask();
+  EXPECT_EQ(static_cast<int>(fs::status(file).permissions()), 0640);
+}
