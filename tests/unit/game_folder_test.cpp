@@ -472,3 +472,95 @@ INSTANTIATE_TEST_SUITE_P(
         Swept{"ALink", "Data", ".qvtmp.Link00", Entry::Link, But::Nothing, false},
         Swept{"AFolder", "Data", ".qvtmp.Folder", Entry::Folder, But::Nothing, false}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// A save never replaces one of the game's own files, whether a link in
+// Saves/ leads into Data/ or the dialog reaches it, nor a file the player
+// may not write; the file stays byte for byte and the game goes on.
+namespace {
+int ReadOnlyFor(int dir, const char* path, int mode, int flags) {
+  if (std::string_view(path) == "ro.sav" && (mode & W_OK)) return errno = EACCES, -1;
+  return ::faccessat(dir, path, mode, flags);
+}
+
+struct SaveTarget {
+  const char* name;
+  const char* link;    // Saves/<name>.sav leads there; "": none
+  const char* target;  // what would be replaced, below the base folder
+  bool byName;         // saved as the runner saves, by name in Saves/
+  const char* reason;  // {file}: the file the save was asked for
+};
+
+void PrintTo(const SaveTarget& c, std::ostream* os) { *os << c.name; }
+
+class SaveTargetTest : public GameTest, public ::testing::WithParamInterface<SaveTarget> {};
+}  // namespace
+
+TEST_P(SaveTargetTest, IsRefusedAndKept) {
+  const SaveTarget& c = GetParam();
+  ASSERT_TRUE(Done(AutoSave()));
+  const fs::path asked = *c.link ? base_ / "Saves" / (std::string(c.name) + ".sav") : base_ / c.target;
+  if (*c.link) fs::create_symlink(c.link, asked);
+  if (!fs::exists(base_ / c.target)) WriteFile(base_ / c.target, "the player's own\r\n");
+  struct stat before {};
+  ASSERT_EQ(::stat((base_ / c.target).c_str(), &before), 0);
+  const std::string bytes = ReadFile(base_ / c.target);
+  CurLoc = LOC_WATERFALL;
+  FileResult saved;
+  {
+    const SysCallOverride readOnly(&SysCalls::faccessat, ReadOnlyFor);
+    saved = c.byName ? WriteSavedGame(asked.filename()) : WriteGameFile(asked);
+  }
+  std::string want = c.reason;
+  want.replace(want.find("{file}"), 6, asked.string());
+  EXPECT_EQ(saved.reason(), want);
+  struct stat after {};
+  ASSERT_EQ(::stat((base_ / c.target).c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(ReadFile(base_ / c.target), bytes);
+  EXPECT_TRUE(Done(AutoSave()));  // the lock still holds
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameFolder, SaveTargetTest,
+    ::testing::Values(
+        SaveTarget{"lock", "../Data/game.lock", "Data/game.lock", false,
+                   "{file} is one of the game's own files; save it elsewhere"},
+        SaveTarget{"lockByName", "../Data/game.lock", "Data/game.lock", true,
+                   "{file} is one of the game's own files; save it elsewhere"},
+        SaveTarget{"start", "../Data/start.dat", "Data/start.dat", false,
+                   "{file} is one of the game's own files; save it elsewhere"},
+        SaveTarget{"autosaveByItsPath", "", "Data/autosave.dat", false,
+                   "{file} is one of the game's own files; save it elsewhere"},
+        SaveTarget{"ro", "", "Saves/ro.sav", false, "{file} is read-only"},
+        SaveTarget{"roByName", "", "Saves/ro.sav", true, "{file} is read-only"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// A folder whose path is longer than the system lets the game name its
+// files is refused at start, with that reason, and nothing is made in it.
+TEST_F(GameTest, AFolderTooDeepToNameIsRefused) {
+  CloseGameFolder();
+  const std::string part(200, 'd');
+  int dir = ::open(base_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (int k = 0; k < 22; ++k) {
+    ASSERT_EQ(::mkdirat(dir, part.c_str(), 0777), 0);
+    const int next = ::openat(dir, part.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::close(dir);
+    dir = next;
+  }
+  ASSERT_EQ(::fchdir(dir), 0);
+  const FileResult opened = OpenGameFolder();
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(opened.reason().find("cannot use the folder " + base_.string() + "/" + part), 0u) << opened.reason();
+  EXPECT_NE(opened.reason().find(": its path is " + std::to_string(base_.native().size() + 22 * 201) +
+                                 " bytes long, longer than the system allows"),
+            std::string::npos)
+      << opened.reason();
+  EXPECT_FALSE(GameFolderOpen());
+  struct stat info {};
+  EXPECT_NE(::fstatat(dir, "Data", &info, 0), 0);
+  ::close(dir);
+  fs::current_path(base_);
+  // The deep folders go with the base: removed one level at a time.
+  std::error_code ec;
+  fs::remove_all(base_ / part, ec);
+}
