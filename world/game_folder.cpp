@@ -180,6 +180,8 @@ FileResult GameFolderPath(fs::path& folder) {
   return FileResult::Failed("the game's folder " + AppPath.string() + " is gone");
 }
 
+// The one place where a folder found by its path stands in for the one
+// held, and only to name it.
 fs::path ShownFolder() {
   fs::path base = AppPath;
   (void)GameFolderPath(base);  // gone: where it was
@@ -192,7 +194,7 @@ FileResult FindGameFolder() {
 }
 
 FileResult MakeBaseFolder(const char* name) {
-  if (!GameFolderOpen()) return NotOpen("cannot make the folder", AppPath / name);
+  if (!GameFolderOpen()) return NotOpen("cannot make the folder", ShownFolder() / name);
   return MakeFolderAt(g_held.base.get(), name, ShownFolder() / name);
 }
 
@@ -272,7 +274,7 @@ FileResult ReadBaseFile(const char* folder, const std::string& name, long maxByt
 
 FileResult ReplaceSavesFile(const std::string& name, std::string_view bytes) {
   FinishPendingWrites();
-  if (!GameFolderOpen()) return NotOpen("cannot write", AppPath / "Saves" / name);
+  if (!GameFolderOpen()) return NotOpen("cannot write", ShownFolder() / "Saves" / name);
   Fd dir;
   if (FileResult r = OpenFolderAt(g_held.base.get(), "Saves", ShownFolder() / "Saves", dir); !r) return r;
   return ReplaceFileAt(dir.get(), name, bytes, [&name] { return ShownFolder() / "Saves" / name; }, SaveRules());
