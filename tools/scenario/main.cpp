@@ -58,7 +58,9 @@ struct TempBase {
 bool OpenBase(const fs::path& base, std::string& error) {
   std::error_code ec;
   // A folder too deep to name is told as such, not as one that cannot be made.
-  if (const qv::FileResult fits = qv::FolderPathFits(fs::absolute(base, ec)); !fits) {
+  fs::path whole = fs::absolute(base, ec).lexically_normal();
+  if (!whole.has_filename()) whole = whole.parent_path();  // "DIR/" and "."
+  if (const qv::FileResult fits = qv::FolderPathFits(whole); !fits) {
     error = fits.reason();
     return false;
   }
