@@ -8,7 +8,8 @@
 #             then goes on
 #   pictures  scripts/run copies the map's pictures into the game folder,
 #             only those that differ, each whole; a second run on a game in
-#             play changes no file there
+#             play changes no file there; whatever is in a picture's place
+#             is replaced unopened, and a folder there stops the run
 #   scenario  scripts/scenario, with the runner PROGRAM given, runs a
 #             scenario that loads a saved game in a temporary base folder
 #             or in one given, whose own files it keeps
@@ -96,11 +97,19 @@ printf '#!/bin/sh\npwd >"%s/started"\nflock -n "%s/.build-lock" true && echo fre
   "$work" "\$1" "$work" >"\$1/app/quorvantis" && chmod +x "\$1/app/quorvantis"
 END
   game=$work/data/quorvantis
+  # A run that waits on something in the game folder fails rather than hangs.
+  launch() {
+    rm -f started
+    timeout 60 env -u DISPLAY QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$work/data" copy/scripts/run >out 2>err
+  }
   run() {
-    env -u DISPLAY QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$work/data" copy/scripts/run >out 2>&1 ||
-      fault "$1: scripts/run: $(cat out)"
+    launch || fault "$1: scripts/run: $(cat out err)"
     [ "$(cat started)" = "$game
 free" ] || fault "$1: the game started as $(cat started)"
+  }
+  only_pictures() {
+    [ "$(ls -A "$game/Images" | tr '\n' ' ')" = "Map1.bmp Map2.bmp Map3.bmp " ] ||
+      fault "$1: left in Images/: $(ls -A "$game/Images")"
   }
   # Every entry of the game folder by name, file number and times.
   entries() {
@@ -127,8 +136,25 @@ free" ] || fault "$1: the game started as $(cat started)"
   cmp -s drawn/Map2.bmp "$game/Images/Map2.bmp" || fault "Map2.bmp not copied anew"
   [ "$(stat -c %i "$game/Images/Map2.bmp")" != "$number" ] || fault "Map2.bmp rewritten in place"
   [ "$(others)" = "$unchanged" ] || fault "copying Map2.bmp changed more: $(others)"
-  [ "$(ls -A "$game/Images" | tr '\n' ' ')" = "Map1.bmp Map2.bmp Map3.bmp " ] ||
-    fault "left in Images/: $(ls -A "$game/Images")"
+  only_pictures redrawn
+  # In a picture's place, a FIFO and a link are replaced unopened, the
+  # link's target left as it is; a folder there stops the run.
+  printf 'not a picture\n' >elsewhere
+  rm "$game/Images/Map1.bmp" "$game/Images/Map2.bmp" && mkfifo "$game/Images/Map1.bmp" &&
+    ln -s "$work/elsewhere" "$game/Images/Map2.bmp" || exit 1
+  run replaced
+  for n in 1 2; do
+    [ -f "$game/Images/Map$n.bmp" ] && [ ! -L "$game/Images/Map$n.bmp" ] &&
+      cmp -s "drawn/Map$n.bmp" "$game/Images/Map$n.bmp" || fault "Map$n.bmp not put in place"
+  done
+  [ "$(cat elsewhere)" = "not a picture" ] || fault "the link's target was written"
+  rm "$game/Images/Map3.bmp" && mkdir "$game/Images/Map3.bmp" || exit 1
+  launch
+  status=$?
+  [ "$status" -eq 1 ] && [ "$(wc -l <err)" -eq 1 ] && grep -q "^scripts/run: .*Map3\.bmp.*folder" err ||
+    fault "a folder in a picture's place: status $status, output: $(cat out err)"
+  [ -e started ] && fault "a folder in a picture's place: the game started"
+  only_pictures "a folder in a picture's place"
   ;;
 scenario)
   # With the runner given, in a checkout of the scripts and the scenarios
