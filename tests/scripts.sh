@@ -161,33 +161,52 @@ scenario)
   # alone: nothing could be built there.
   mkdir -p tmp copy/tests/scenarios mine/Saves && cp "$checkout/tests/scenario-saves.sh" copy/tests/ &&
     cp -R "$checkout/tests/scenarios/saves" "$checkout/tests/scenarios/mine.qvs" copy/tests/scenarios/ || exit 1
+  # A run that waits on something in the base folder fails rather than hangs.
   scenario() {
-    TMPDIR="$work/tmp" copy/scripts/scenario --runner "$program" "$@" >out 2>err
+    TMPDIR="$work/tmp" timeout 60 copy/scripts/scenario --runner "$program" "$@" >out 2>err
+  }
+  # told NAME STATUS LINE: the last run ended with STATUS and LINE alone.
+  told() {
+    [ "$status" -eq "$2" ] && [ ! -s out ] && [ "$(cat err)" = "$3" ] || fault "$1: status $status, output: $(cat out err)"
+  }
+  # Every entry of a folder, and every file's bytes.
+  snapshot() {
+    (cd "$1" && find . | sort && find . -type f -exec cksum {} + | sort)
   }
   passes() {
     [ "$1" -eq 0 ] && tail -n 1 out | grep -Eq '^[1-9][0-9]* passed, 0 failed$'
   }
   scenario copy/tests/scenarios/mine.qvs
   passes $? || fault "in a folder of its own: $(cat out err)"
-  # In a folder of the player's, whose own files stay as they are.
+  # In a folder of the player's, whose own files stay as they are, a FIFO
+  # among them unopened.
   printf 'my own\n' >mine/Saves/walk-ogre.sav
   printf 'notes\n' >mine/Saves/notes.txt
+  mkfifo mine/Saves/ogre.sav || exit 1
   scenario --base mine copy/tests/scenarios/mine.qvs
   passes $? || fault "--base: $(cat out err)"
   [ "$(cat mine/Saves/walk-ogre.sav mine/Saves/notes.txt)" = "my own
-notes" ] || fault "--base replaced the player's files"
-  grep -q '^scripts/scenario: mine/Saves/walk-ogre\.sav is yours and stays' err ||
-    fault "--base kept a file without a word: $(cat err)"
+notes" ] && [ -p mine/Saves/ogre.sav ] || fault "--base replaced the player's files"
+  for save in walk-ogre ogre; do
+    grep -q "^scripts/scenario: mine/Saves/$save\.sav is yours and stays" err ||
+      fault "--base kept $save.sav without a word: $(cat err)"
+  done
   [ -s mine/Saves/mine.sav ] && [ -e mine/Data ] || fault "--base did not keep the folder and the saves"
-  # A folder in play is left as it is.
-  mkdir -p in-play/Data
+  # A folder refused is left as it is, every entry and byte: one in play,
+  # one whose lock is a FIFO.
+  mkdir -p in-play/Data lock-fifo/Data && mkfifo lock-fifo/Data/game.lock || exit 1
   exec 8>in-play/Data/game.lock && flock 8 || exit 1
-  scenario --base in-play copy/tests/scenarios/mine.qvs 8>&-
-  status=$?
+  while IFS='|' read -r name folder line; do
+    before=$(snapshot "$folder")
+    scenario --base "$folder" copy/tests/scenarios/mine.qvs 8>&-
+    status=$?
+    told "$name" 1 "$line"
+    [ "$(snapshot "$folder")" = "$before" ] || fault "$name: the folder was changed"
+  done <<END
+InPlay|in-play|scripts/scenario: the folder in-play is in use by another game
+LockFifo|lock-fifo|scripts/scenario: cannot use the lock file lock-fifo/Data/game.lock: not a regular file
+END
   exec 8>&-
-  [ "$status" -eq 1 ] && grep -q '^scripts/scenario: the folder in-play is in use by another game$' err ||
-    fault "--base in play: status $status, output: $(cat out err)"
-  [ "$(ls -A in-play)" = Data ] || fault "--base in play: the folder was written"
   scenario copy/tests/scenarios/mine.qvs --base
   status=$?
   [ "$status" -eq 2 ] && [ "$(head -n 1 err)" = "scripts/scenario: --base needs a folder" ] &&
