@@ -12,7 +12,8 @@
 #             is replaced unopened, and a folder there stops the run
 #   scenario  scripts/scenario, with the runner PROGRAM given, runs a
 #             scenario that loads a saved game in a temporary base folder
-#             or in one given, whose own files it keeps
+#             or in one given, whose own files it keeps; it refuses at once,
+#             leaving it as it is, a folder in play or that holds a game
 case=$1
 checkout=$2
 work=$3
@@ -193,8 +194,12 @@ notes" ] && [ -p mine/Saves/ogre.sav ] || fault "--base replaced the player's fi
   done
   [ -s mine/Saves/mine.sav ] && [ -e mine/Data ] || fault "--base did not keep the folder and the saves"
   # A folder refused is left as it is, every entry and byte: one in play,
-  # one whose lock is a FIFO.
-  mkdir -p in-play/Data lock-fifo/Data && mkfifo lock-fifo/Data/game.lock || exit 1
+  # one whose lock is a FIFO, and those that hold a game, whose game files
+  # are never opened.
+  mkdir -p in-play/Data lock-fifo/Data start-fifo/Data autosave-link/Data && mkfifo lock-fifo/Data/game.lock &&
+    mkfifo start-fifo/Data/start.dat && ln -s nowhere autosave-link/Data/autosave.dat || exit 1
+  # The player's own game, elsewhere than where the scenario ends.
+  cp mine/Saves/mine.sav mine/Data/autosave.dat || exit 1
   exec 8>in-play/Data/game.lock && flock 8 || exit 1
   while IFS='|' read -r name folder line; do
     before=$(snapshot "$folder")
@@ -205,6 +210,9 @@ notes" ] && [ -p mine/Saves/ogre.sav ] || fault "--base replaced the player's fi
   done <<END
 InPlay|in-play|scripts/scenario: the folder in-play is in use by another game
 LockFifo|lock-fifo|scripts/scenario: cannot use the lock file lock-fifo/Data/game.lock: not a regular file
+Played|mine|scripts/scenario: the folder mine holds a game (mine/Data/autosave.dat), which a scenario would replace
+StartFifo|start-fifo|scripts/scenario: the folder start-fifo holds a game (start-fifo/Data/start.dat), which a scenario would replace
+AutosaveLink|autosave-link|scripts/scenario: the folder autosave-link holds a game (autosave-link/Data/autosave.dat), which a scenario would replace
 END
   exec 8>&-
   scenario copy/tests/scenarios/mine.qvs --base
