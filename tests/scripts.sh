@@ -13,7 +13,8 @@
 #   scenario  scripts/scenario, with the runner PROGRAM given, runs a
 #             scenario that loads a saved game in a temporary base folder
 #             or in one given, whose own files it keeps; it refuses at once,
-#             leaving it as it is, a folder in play or that holds a game
+#             leaving it as it is, a folder in play or that holds a game,
+#             and tells a --runner that is none with status 2
 case=$1
 checkout=$2
 work=$3
@@ -163,8 +164,9 @@ scenario)
   mkdir -p tmp copy/tests/scenarios mine/Saves && cp "$checkout/tests/scenario-saves.sh" copy/tests/ &&
     cp -R "$checkout/tests/scenarios/saves" "$checkout/tests/scenarios/mine.qvs" copy/tests/scenarios/ || exit 1
   # A run that waits on something in the base folder fails rather than hangs.
+  runner=$program
   scenario() {
-    TMPDIR="$work/tmp" timeout 60 copy/scripts/scenario --runner "$program" "$@" >out 2>err
+    TMPDIR="$work/tmp" timeout 60 copy/scripts/scenario --runner "$runner" "$@" >out 2>err
   }
   # told NAME STATUS LINE: the last run ended with STATUS and LINE alone.
   told() {
@@ -219,6 +221,17 @@ END
   status=$?
   [ "$status" -eq 2 ] && [ "$(head -n 1 err)" = "scripts/scenario: --base needs a folder" ] &&
     sed -n 2p err | grep -q '^usage: scripts/scenario ' || fault "--base alone: status $status, output: $(cat out err)"
+  # A runner that is none is told as such, and nothing is made with it.
+  : >not-a-program
+  while IFS='|' read -r runner reason; do
+    scenario copy/tests/scenarios/mine.qvs
+    status=$?
+    told "--runner $runner" 2 "scripts/scenario: --runner $runner: $reason"
+  done <<END
+/nonexistent|not found
+./not-a-program|not an executable file
+/bin/true|not a qv-scenario runner: its --help gives no qv-scenario usage
+END
   [ -z "$(ls tmp)" ] || fault "scripts/scenario left $(ls tmp) behind"
   [ -e copy/build ] && fault "scripts/scenario built"
   ;;
