@@ -26,7 +26,8 @@ inline constexpr const char* kFontFamily = "DejaVu Sans";
 QFont GameFont(double points, bool bold);
 
 // One look for every platform: Fusion honours the button and list colours
-// that the screens set, which some desktop styles ignore. Return and Enter
+// that the screens set, which some desktop styles ignore. The focused button
+// of every window wears a ring that is seen at a glance. Return and Enter
 // press the focused button of every screen, as Space does. Also watches for
 // windows that the X server destroys from outside, so that their forms hear
 // of it.
