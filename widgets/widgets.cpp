@@ -296,8 +296,26 @@ void SetBackground(QWidget* widget, QPalette::ColorRole role, QColor colour) {
 
 QString ShownPath(const std::filesystem::path& path) { return ShownReason(path.native()); }
 
+namespace {
+
+// The controls that change the direction of the text around them.
+bool IsBidiControl(char16_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+}  // namespace
+
 QString ShownReason(const std::string& reason) {
-  return QFile::decodeName(QByteArray(reason.data(), qsizetype(reason.size())));
+  const QString decoded = QFile::decodeName(QByteArray(reason.data(), qsizetype(reason.size())));
+  QString shown;
+  shown.reserve(decoded.size());
+  for (const QChar c : decoded) {
+    if (IsBidiControl(c.unicode()))
+      shown += QStringLiteral(u"\u27E8U+%1\u27E9").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    else
+      shown += c;
+  }
+  return shown;
 }
 
 QString ShownText(const std::string& text) { return ShownText(QString::fromStdString(text)); }

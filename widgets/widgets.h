@@ -149,7 +149,9 @@ void SetBackground(QWidget* widget, QPalette::ColorRole role, QColor colour);
 
 // A path, or a reason that holds paths, as the player sees it: decoded with
 // the platform's file-name encoding. The path itself keeps its exact bytes;
-// only what is shown may lose a byte that the encoding cannot show.
+// only what is shown may lose a byte that the encoding cannot show. A
+// control that would turn the text round, so that one name could pass for
+// another, is shown as its code in angle brackets: U+202E as "⟨U+202E⟩".
 QString ShownPath(const std::filesystem::path& path);
 QString ShownReason(const std::string& reason);
 

@@ -101,6 +101,8 @@ class MenuTest : public QObject {
   void gameFileDialogNames();
   void gameFileDialogGoesIntoFolders();
   void gameFileDialogShowsColumnsWhole();
+  void gameFileDialogShowsAwkwardNames_data();
+  void gameFileDialogShowsAwkwardNames();
   void gameFileDialogDates_data();
   void gameFileDialogDates();
   void saveAndLoadThroughTheDialog_data();
@@ -483,6 +485,51 @@ void MenuTest::gameFileDialogShowsColumnsWhole() {
   QVERIFY2(list->header()->length() <= list->viewport()->width(),
            qPrintable(QStringLiteral("%1 in %2").arg(list->header()->length()).arg(list->viewport()->width())));
   QCOMPARE(RowNamed(list, "Before the Evil Wizard's tower, second try.sav")->text(1), QStringLiteral("1.1 GB"));
+}
+
+void MenuTest::gameFileDialogShowsAwkwardNames_data() {
+  QTest::addColumn<bool>("saving");
+  QTest::addColumn<QByteArray>("name");  // byte for byte
+  QTest::addColumn<QString>("shown");    // in the list, the name field and the replace question
+  for (const char16_t control :
+       {u'\u061C', u'\u200E', u'\u200F', u'\u202A', u'\u202B', u'\u202C', u'\u202D', u'\u202E', u'\u2066',
+        u'\u2067', u'\u2068', u'\u2069'}) {
+    const QString code = QString::number(control, 16).toUpper().rightJustified(4, '0');
+    QTest::addRow("U+%s", qPrintable(code))
+        << false << (QStringLiteral("quest") + QChar(control) + QStringLiteral("vas.exe.sav")).toUtf8()
+        << QStringLiteral(u"quest\u27E8U+%1\u27E9vas.exe.sav").arg(code);
+  }
+  QTest::newRow("U+202E, saving over it") << true << QStringLiteral(u"\u202Eevas.sav").toUtf8()
+                                          << QStringLiteral(u"\u27E8U+202E\u27E9evas.sav");
+}
+
+// A name that would turn its letters round shows each such control as its
+// code, and the row still picks its file by its exact bytes.
+void MenuTest::gameFileDialogShowsAwkwardNames() {
+  QFETCH(bool, saving);
+  QFETCH(QByteArray, name);
+  QFETCH(QString, shown);
+  const fs::path saves = game_.base / "Saves";
+  const fs::path file = saves / name.toStdString();
+  WriteFile(file, "1\r\n");
+  WriteFile(saves / "short.sav", "1\r\n");
+  qv::GameFileDialog dialog(nullptr, saving ? qv::GameFileDialog::Mode::Save : qv::GameFileDialog::Mode::Load, saves);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QTreeWidget* list = FileList(&dialog);
+  QTreeWidgetItem* row = RowNamed(list, shown);
+  QVERIFY2(row, qPrintable(Names(list).join(QStringLiteral(" | "))));
+
+  // Chosen, it shows in the name field as in the list, and picks its file.
+  ClickRow(list, row);
+  QCOMPARE(FileNameField(&dialog)->text(), shown);
+  if (saving) game_.dialogs->answers = {QMessageBox::Yes};
+  QTest::keyClick(FileNameField(&dialog), Qt::Key_Return);
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  QCOMPARE(dialog.ChosenFile(), file);
+  QCOMPARE(game_.dialogs->asked.size(), size_t(saving ? 1 : 0));
+  if (saving)
+    QCOMPARE(game_.dialogs->asked[0].text, shown + QStringLiteral(" already exists.\r\nDo you want to replace it?"));
 }
 
 void MenuTest::gameFileDialogDates_data() {
