@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 #include <chrono>
@@ -501,10 +502,19 @@ void MenuTest::gameFileDialogShowsAwkwardNames_data() {
   }
   QTest::newRow("U+202E, saving over it") << true << QStringLiteral(u"\u202Eevas.sav").toUtf8()
                                           << QStringLiteral(u"\u27E8U+202E\u27E9evas.sav");
+  const QByteArray noBlanks = QByteArray("Before_the_Evil_Wizards_tower_second_try_").repeated(7).left(251) + ".sav";
+  const QByteArray blanks = QByteArray("Before the Evil Wizards tower second try ").repeated(7).left(251) + ".sav";
+  QTest::newRow("255 bytes") << false << noBlanks << QString::fromUtf8(noBlanks);
+  QTest::newRow("255 bytes with blanks, saving over it") << true << blanks << QString::fromUtf8(blanks);
+  const QByteArray longAndTurned = QStringLiteral(u"\u202E").toUtf8() + noBlanks.mid(3);
+  QTest::newRow("255 bytes after U+202E")
+      << false << longAndTurned << QStringLiteral(u"\u27E8U+202E\u27E9") + QString::fromUtf8(noBlanks.mid(3));
 }
 
 // A name that would turn its letters round shows each such control as its
-// code, and the row still picks its file by its exact bytes.
+// code; a name too long for the list loses its middle, never the Size and
+// Date beside it, and its tooltip shows it whole on the screen. Either way
+// the row still picks its file by its exact bytes.
 void MenuTest::gameFileDialogShowsAwkwardNames() {
   QFETCH(bool, saving);
   QFETCH(QByteArray, name);
@@ -519,6 +529,34 @@ void MenuTest::gameFileDialogShowsAwkwardNames() {
   QTreeWidget* list = FileList(&dialog);
   QTreeWidgetItem* row = RowNamed(list, shown);
   QVERIFY2(row, qPrintable(Names(list).join(QStringLiteral(" | "))));
+
+  // The tooltip: the whole name, which may break where it is too long for
+  // a line, and on the screen.
+  QString tip = row->toolTip(0);
+  QCOMPARE(tip.remove(QChar(0x200B)), shown);
+  const QModelIndex index = list->indexFromItem(row);
+  const QRect nameCell = list->visualRect(index);
+  const QPoint over = (nameCell & list->viewport()->rect()).center();
+  QHelpEvent help(QEvent::ToolTip, over, list->viewport()->mapToGlobal(over));
+  QApplication::sendEvent(list->viewport(), &help);
+  QWidget* tipLabel = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->inherits("QTipLabel") && top->isVisible()) tipLabel = top;
+  QVERIFY(tipLabel);
+  QVERIFY2(dialog.screen()->geometry().contains(tipLabel->frameGeometry()),
+           qPrintable(QStringLiteral("%1 wide").arg(tipLabel->width())));
+  QToolTip::hideText();
+
+  // Size and Date stay whole within the list, to the right of the name.
+  for (int column : {1, 2}) {
+    const QRect cell = list->visualRect(index.siblingAtColumn(column));
+    const QString at = QStringLiteral("column %1 at %2..%3 of %4")
+                           .arg(column).arg(cell.left()).arg(cell.right()).arg(list->viewport()->width());
+    QVERIFY2(list->viewport()->rect().contains(cell), qPrintable(at));
+    QVERIFY2(cell.width() >= static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column), qPrintable(at));
+    QVERIFY2(cell.left() > nameCell.right(), qPrintable(at));
+  }
+  QVERIFY(!row->text(1).isEmpty() && !row->text(2).isEmpty());
 
   // Chosen, it shows in the name field as in the list, and picks its file.
   ClickRow(list, row);
