@@ -75,6 +75,24 @@ QString ShownDate(const fs::path& file) {
   return ::stat(file.c_str(), &st) == 0 ? ShownDate(std::int64_t{st.st_mtim.tv_sec}) : QString();
 }
 
+// A tooltip wraps only where a line may break, and one wider than the
+// screen loses its end: a long run without blanks, as a name may be, may
+// break after every so many characters, unseen.
+QString Wrappable(const QString& text) {
+  constexpr int kRun = 32;
+  QString wrappable;
+  int run = 0;
+  for (const QChar c : text) {
+    wrappable += c;
+    run = c.isSpace() ? 0 : run + 1;
+    if (run == kRun) {
+      wrappable += QChar(0x200B);  // zero width space
+      run = 0;
+    }
+  }
+  return wrappable;
+}
+
 // A folder without a trailing separator, "a/b/.." as "a".
 fs::path Tidy(const fs::path& folder) {
   fs::path tidy = folder.lexically_normal();
@@ -131,11 +149,13 @@ GameFileDialog::GameFileDialog(QWidget* parent, Mode mode, const fs::path& folde
   files_->setAllColumnsShowFocus(true);
   files_->setSortingEnabled(false);  // listed folders first, then by name
   files_->setSelectionMode(QAbstractItemView::SingleSelection);
-  files_->setTextElideMode(Qt::ElideNone);
-  // Every column as wide as its widest entry; the list scrolls sideways
-  // rather than cut a name short.
+  // Size and Date as wide as their widest entries, and the name takes the
+  // rest: a name too long for it loses its middle, so that its start and
+  // its suffix still show, and its tooltip gives it whole.
+  files_->setTextElideMode(Qt::ElideMiddle);
   files_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  files_->header()->setStretchLastSection(true);
+  files_->header()->setSectionResizeMode(kName, QHeaderView::Stretch);
+  files_->header()->setStretchLastSection(false);
   files_->header()->setSectionsMovable(false);
 
   fileName_ = new QLineEdit(this);
@@ -203,6 +223,7 @@ void GameFileDialog::ShowFolder(const fs::path& folder) {
   for (const Row& row : rows) {
     auto* item = new QTreeWidgetItem(files_, {row.name, row.size, row.date});
     item->setIcon(kName, row.entry.folder ? folderIcon : fileIcon);
+    item->setToolTip(kName, Wrappable(row.name));
     item->setTextAlignment(kSize, Qt::AlignRight | Qt::AlignVCenter);
     item->setData(kName, Qt::UserRole, qulonglong(entries_.size()));
     entries_.push_back(row.entry);

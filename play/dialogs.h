@@ -40,10 +40,12 @@ void SetDialogs(Dialogs* dialogs);
 
 // The Save and Load dialog. It opens in the folder it is given and lists
 // its saved games (*.sav, regular files) with name, size and date, and its
-// subfolders, which the player can go into and back up from. A name typed
-// without ".sav" gets it. Saving asks before replacing a file and refuses a
-// folder that does not exist; loading takes only a file that exists; both
-// stay open for another name. It keeps nothing from one use to the next.
+// subfolders, which the player can go into and back up from. A name too
+// long for the list loses its middle there and shows whole in its tooltip.
+// A name typed without ".sav" gets it. Saving asks before replacing a file
+// and refuses a folder that does not exist; loading takes only a file that
+// exists; both stay open for another name. It keeps nothing from one use to
+// the next.
 class GameFileDialog : public QDialog {
   Q_OBJECT
  public:

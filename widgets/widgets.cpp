@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlatformSurfaceEvent>
+#include <QProxyStyle>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -62,12 +63,43 @@ class ReturnPresses : public QObject {
   }
 };
 
+// The ring over the edge of the focused button: black stands out from the
+// light button faces and from the darkest form behind a button, the
+// start-up screen's green, by 4:1 and more.
+constexpr int kFocusRingWidth = 3;
+constexpr QRgb kFocusRingColour = qRgb(0x00, 0x00, 0x00);
+
+// Fusion marks the focused button with a thin line in the highlight colour
+// that is hard to find, above all on the start-up screen's green; a ring
+// over the button's edge takes its place while the button has the focus,
+// wherever the focus came from, since Space acts on it all the same.
+class FocusRingStyle : public QProxyStyle {
+ public:
+  FocusRingStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element != CE_PushButton || !option->state.testFlag(State_HasFocus)) return;
+    QRect edge = option->rect;
+    // Along the window's edge where the window cuts a button off.
+    if (widget && !widget->isWindow())
+      edge &= QRect(widget->mapFrom(widget->window(), QPoint(0, 0)), widget->window()->size());
+    const int w = std::min({kFocusRingWidth, edge.width() / 2, edge.height() / 2});
+    const QColor colour(kFocusRingColour);
+    painter->fillRect(QRect(edge.left(), edge.top(), edge.width(), w), colour);
+    painter->fillRect(QRect(edge.left(), edge.bottom() - w + 1, edge.width(), w), colour);
+    painter->fillRect(QRect(edge.left(), edge.top(), w, edge.height()), colour);
+    painter->fillRect(QRect(edge.right() - w + 1, edge.top(), w, edge.height()), colour);
+  }
+};
+
 }  // namespace
 
 void PrepareApplication(QApplication& app) {
   static LostWindowWatch watch;
   static ReturnPresses returnPresses;
-  app.setStyle("Fusion");
+  app.setStyle(new FocusRingStyle);  // the application owns it
   app.setQuitOnLastWindowClosed(false);  // the screens decide when none is left
   app.installNativeEventFilter(&watch);
   app.installEventFilter(&returnPresses);
@@ -264,8 +296,26 @@ void SetBackground(QWidget* widget, QPalette::ColorRole role, QColor colour) {
 
 QString ShownPath(const std::filesystem::path& path) { return ShownReason(path.native()); }
 
+namespace {
+
+// The controls that change the direction of the text around them.
+bool IsBidiControl(char16_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+}  // namespace
+
 QString ShownReason(const std::string& reason) {
-  return QFile::decodeName(QByteArray(reason.data(), qsizetype(reason.size())));
+  const QString decoded = QFile::decodeName(QByteArray(reason.data(), qsizetype(reason.size())));
+  QString shown;
+  shown.reserve(decoded.size());
+  for (const QChar c : decoded) {
+    if (IsBidiControl(c.unicode()))
+      shown += QStringLiteral(u"\u27E8U+%1\u27E9").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    else
+      shown += c;
+  }
+  return shown;
 }
 
 QString ShownText(const std::string& text) { return ShownText(QString::fromStdString(text)); }

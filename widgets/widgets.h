@@ -26,7 +26,8 @@ inline constexpr const char* kFontFamily = "DejaVu Sans";
 QFont GameFont(double points, bool bold);
 
 // One look for every platform: Fusion honours the button and list colours
-// that the screens set, which some desktop styles ignore. Return and Enter
+// that the screens set, which some desktop styles ignore. The focused button
+// of every window wears a ring that is seen at a glance. Return and Enter
 // press the focused button of every screen, as Space does. Also watches for
 // windows that the X server destroys from outside, so that their forms hear
 // of it.
@@ -148,7 +149,9 @@ void SetBackground(QWidget* widget, QPalette::ColorRole role, QColor colour);
 
 // A path, or a reason that holds paths, as the player sees it: decoded with
 // the platform's file-name encoding. The path itself keeps its exact bytes;
-// only what is shown may lose a byte that the encoding cannot show.
+// only what is shown may lose a byte that the encoding cannot show. A
+// control that would turn the text round, so that one name could pass for
+// another, is shown as its code in angle brackets: U+202E as "⟨U+202E⟩".
 QString ShownPath(const std::filesystem::path& path);
 QString ShownReason(const std::string& reason);
 

@@ -1,12 +1,15 @@
 // Where every control of the three screens is, how it looks, and that
 // every caption fits its control.
+#include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <cmath>
 
+#include "minemap/frmmaze.h"
 #include "tests/screens/harness.h"
 
 using namespace qvtest;
@@ -62,6 +65,75 @@ QWidget* NextTabStop(QWidget* from) {
   return w;
 }
 
+// Contrast by relative luminance, as the accessibility guidelines reckon it.
+double Luminance(QColor colour) {
+  const auto linear = [](int value) {
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+double Contrast(QColor a, QColor b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What is wrong with the mark that the focus puts on button, read from its
+// window's pixels, focused and not, along a line across the middle of each
+// side that the window shows with some of its surroundings: the mark is
+// where the two differ by 3:1 or more, of one colour at least 2 pixels
+// thick, and it stands out by 3:1 from the pixels on either side of it.
+// Empty when all is well.
+QString FocusMarkFault(QAbstractButton* button) {
+  QWidget* window = button->window();
+  window->activateWindow();  // only the active window has a focused button
+  if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+    return QStringLiteral("the window is not active");
+  button->setFocus();
+  if (!button->hasFocus()) return QStringLiteral("the button gets no focus");
+  const QImage focused = window->grab().toImage();
+  button->clearFocus();
+  const QImage unfocused = window->grab().toImage();
+  const QRect shown = QRect(button->mapTo(window, QPoint(0, 0)), button->size()) & window->rect();
+  const QPoint centre = shown.center();
+  struct Side {
+    const char* name;
+    QPoint edge;
+    QPoint inward;
+  };
+  const Side sides[] = {{"left", {shown.left(), centre.y()}, {1, 0}},
+                        {"right", {shown.right(), centre.y()}, {-1, 0}},
+                        {"top", {centre.x(), shown.top()}, {0, 1}},
+                        {"bottom", {centre.x(), shown.bottom()}, {0, -1}}};
+  constexpr int kOutside = 3;
+  constexpr int kInside = 12;
+  int checked = 0;
+  for (const Side& side : sides) {
+    if (!focused.rect().contains(side.edge - kOutside * side.inward)) continue;  // the window's own edge
+    ++checked;
+    const auto at = [&](const QImage& image, int t) { return image.pixelColor(side.edge + t * side.inward); };
+    int first = -kOutside;
+    while (first <= kInside && Contrast(at(focused, first), at(unfocused, first)) < 3) ++first;
+    const QString where = QString::fromLatin1(side.name);
+    if (first > kInside) return where + QStringLiteral(": no mark");
+    const QColor mark = at(focused, first);
+    int from = first;
+    int to = first;
+    while (from > -kOutside && at(focused, from - 1) == mark) --from;
+    while (to < kInside && at(focused, to + 1) == mark) ++to;
+    if (to - from + 1 < 2) return where + QStringLiteral(": the mark is 1 pixel thin");
+    if (from == -kOutside || to == kInside) return where + QStringLiteral(": the mark runs on");
+    for (const QColor beside : {at(focused, from - 1), at(focused, to + 1)})
+      if (Contrast(mark, beside) < 3)
+        return where + QStringLiteral(": %1 beside %2 is only %3:1")
+                           .arg(mark.name(), beside.name())
+                           .arg(Contrast(mark, beside), 0, 'f', 2);
+  }
+  return checked >= 3 ? QString() : QStringLiteral("only %1 sides to look at").arg(checked);
+}
+
 }  // namespace
 
 class LayoutTest : public QObject {
@@ -84,6 +156,9 @@ class LayoutTest : public QObject {
   void startUpTabOrderAndText();
   void helpControls();
   void captionsFit();
+  void focusedButtonIsMarked_data();
+  void focusedButtonIsMarked();
+  void focusedButtonIsMarkedInMessageBoxes();
 
  private:
   Game game_;
@@ -341,6 +416,66 @@ void LayoutTest::captionsFit() {
   game_.screens->ShowHelp();
   auto* done = Child<QPushButton>(game_.screens->Help(), "cmdDone");
   QVERIFY2(Fits(done, done->text(), why), qPrintable(why));
+}
+
+void LayoutTest::focusedButtonIsMarked_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<QString>("button");
+  const std::pair<const char*, const char*> buttons[] = {
+      {"start-up", "cmdNew"}, {"start-up", "cmdExit"}, {"start-up", "cmdContinue"}, {"help", "cmdDone"},
+      {"map", "cmdLever"},    {"map", "cmdBack"},      {"file dialog", "up"},       {"file dialog", "OK"},
+      {"file dialog", "Cancel"}};
+  for (auto [screen, button] : buttons) QTest::addRow("%s %s", screen, button) << screen << button;
+}
+
+// On every screen the focused button, and only that one, wears a mark that
+// stands out from what is around it.
+void LayoutTest::focusedButtonIsMarked() {
+  QFETCH(QString, screen);
+  QFETCH(QString, button);
+  QWidget* form = game_.screens->StartUp();
+  std::unique_ptr<qv::GameFileDialog> dialog;
+  if (screen == "help") {
+    game_.OpenPlay();
+    game_.screens->ShowHelp();
+    form = game_.screens->Help();
+  } else if (screen == "map") {
+    game_.OpenPlay();
+    qv::NotifyOpenMineMap();  // without pictures: told, and the map opens
+    form = game_.screens->MineMap();
+  } else if (screen == "file dialog") {
+    dialog = std::make_unique<qv::GameFileDialog>(nullptr, qv::GameFileDialog::Mode::Save, game_.base / "Saves");
+    dialog->show();
+    form = dialog.get();
+  }
+  Flush();
+  QVERIFY(form && form->isVisible());
+  QAbstractButton* target = nullptr;
+  if (auto* box = form->findChild<QDialogButtonBox*>(); box && button != "up")
+    target = box->button(button == "OK" ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+  else
+    target = Child<QAbstractButton>(form, button.toLatin1().constData());
+  QVERIFY(target);
+  const QString fault = FocusMarkFault(target);
+  QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// The game's own question boxes mark their focused button the same way.
+void LayoutTest::focusedButtonIsMarkedInMessageBoxes() {
+  QStringList faults;
+  int looked = 0;
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
+    for (QAbstractButton* button : box->buttons()) {
+      ++looked;
+      const QString fault = FocusMarkFault(button);
+      if (!fault.isEmpty()) faults << button->text() + QStringLiteral(": ") + fault;
+    }
+  });
+  qv::Dialogs real;
+  real.Ask(game_.screens->StartUp(), QStringLiteral("NEW GAME"), QStringLiteral("Start anew?"),
+           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, qv::Dialogs::Icon::None);
+  QCOMPARE(looked, 3);
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 QV_SCREEN_TEST_MAIN(LayoutTest)

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 #include <chrono>
@@ -101,6 +102,8 @@ class MenuTest : public QObject {
   void gameFileDialogNames();
   void gameFileDialogGoesIntoFolders();
   void gameFileDialogShowsColumnsWhole();
+  void gameFileDialogShowsAwkwardNames_data();
+  void gameFileDialogShowsAwkwardNames();
   void gameFileDialogDates_data();
   void gameFileDialogDates();
   void saveAndLoadThroughTheDialog_data();
@@ -488,6 +491,88 @@ void MenuTest::gameFileDialogShowsColumnsWhole() {
   QVERIFY2(list->header()->length() <= list->viewport()->width(),
            qPrintable(QStringLiteral("%1 in %2").arg(list->header()->length()).arg(list->viewport()->width())));
   QCOMPARE(RowNamed(list, "Before the Evil Wizard's tower, second try.sav")->text(1), QStringLiteral("1.1 GB"));
+}
+
+void MenuTest::gameFileDialogShowsAwkwardNames_data() {
+  QTest::addColumn<bool>("saving");
+  QTest::addColumn<QByteArray>("name");  // byte for byte
+  QTest::addColumn<QString>("shown");    // in the list, the name field and the replace question
+  for (const char16_t control :
+       {u'\u061C', u'\u200E', u'\u200F', u'\u202A', u'\u202B', u'\u202C', u'\u202D', u'\u202E', u'\u2066',
+        u'\u2067', u'\u2068', u'\u2069'}) {
+    const QString code = QString::number(control, 16).toUpper().rightJustified(4, '0');
+    QTest::addRow("U+%s", qPrintable(code))
+        << false << (QStringLiteral("quest") + QChar(control) + QStringLiteral("vas.exe.sav")).toUtf8()
+        << QStringLiteral(u"quest\u27E8U+%1\u27E9vas.exe.sav").arg(code);
+  }
+  QTest::newRow("U+202E, saving over it") << true << QStringLiteral(u"\u202Eevas.sav").toUtf8()
+                                          << QStringLiteral(u"\u27E8U+202E\u27E9evas.sav");
+  const QByteArray noBlanks = QByteArray("Before_the_Evil_Wizards_tower_second_try_").repeated(7).left(251) + ".sav";
+  const QByteArray blanks = QByteArray("Before the Evil Wizards tower second try ").repeated(7).left(251) + ".sav";
+  QTest::newRow("255 bytes") << false << noBlanks << QString::fromUtf8(noBlanks);
+  QTest::newRow("255 bytes with blanks, saving over it") << true << blanks << QString::fromUtf8(blanks);
+  const QByteArray longAndTurned = QStringLiteral(u"\u202E").toUtf8() + noBlanks.mid(3);
+  QTest::newRow("255 bytes after U+202E")
+      << false << longAndTurned << QStringLiteral(u"\u27E8U+202E\u27E9") + QString::fromUtf8(noBlanks.mid(3));
+}
+
+// A name that would turn its letters round shows each such control as its
+// code; a name too long for the list loses its middle, never the Size and
+// Date beside it, and its tooltip shows it whole on the screen. Either way
+// the row still picks its file by its exact bytes.
+void MenuTest::gameFileDialogShowsAwkwardNames() {
+  QFETCH(bool, saving);
+  QFETCH(QByteArray, name);
+  QFETCH(QString, shown);
+  const fs::path saves = game_.base / "Saves";
+  const fs::path file = saves / name.toStdString();
+  WriteFile(file, "1\r\n");
+  WriteFile(saves / "short.sav", "1\r\n");
+  qv::GameFileDialog dialog(nullptr, saving ? qv::GameFileDialog::Mode::Save : qv::GameFileDialog::Mode::Load, saves);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QTreeWidget* list = FileList(&dialog);
+  QTreeWidgetItem* row = RowNamed(list, shown);
+  QVERIFY2(row, qPrintable(Names(list).join(QStringLiteral(" | "))));
+
+  // The tooltip: the whole name, which may break where it is too long for
+  // a line, and on the screen.
+  QString tip = row->toolTip(0);
+  QCOMPARE(tip.remove(QChar(0x200B)), shown);
+  const QModelIndex index = list->indexFromItem(row);
+  const QRect nameCell = list->visualRect(index);
+  const QPoint over = (nameCell & list->viewport()->rect()).center();
+  QHelpEvent help(QEvent::ToolTip, over, list->viewport()->mapToGlobal(over));
+  QApplication::sendEvent(list->viewport(), &help);
+  QWidget* tipLabel = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->inherits("QTipLabel") && top->isVisible()) tipLabel = top;
+  QVERIFY(tipLabel);
+  QVERIFY2(dialog.screen()->geometry().contains(tipLabel->frameGeometry()),
+           qPrintable(QStringLiteral("%1 wide").arg(tipLabel->width())));
+  QToolTip::hideText();
+
+  // Size and Date stay whole within the list, to the right of the name.
+  for (int column : {1, 2}) {
+    const QRect cell = list->visualRect(index.siblingAtColumn(column));
+    const QString at = QStringLiteral("column %1 at %2..%3 of %4")
+                           .arg(column).arg(cell.left()).arg(cell.right()).arg(list->viewport()->width());
+    QVERIFY2(list->viewport()->rect().contains(cell), qPrintable(at));
+    QVERIFY2(cell.width() >= static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column), qPrintable(at));
+    QVERIFY2(cell.left() > nameCell.right(), qPrintable(at));
+  }
+  QVERIFY(!row->text(1).isEmpty() && !row->text(2).isEmpty());
+
+  // Chosen, it shows in the name field as in the list, and picks its file.
+  ClickRow(list, row);
+  QCOMPARE(FileNameField(&dialog)->text(), shown);
+  if (saving) game_.dialogs->answers = {QMessageBox::Yes};
+  QTest::keyClick(FileNameField(&dialog), Qt::Key_Return);
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  QCOMPARE(dialog.ChosenFile(), file);
+  QCOMPARE(game_.dialogs->asked.size(), size_t(saving ? 1 : 0));
+  if (saving)
+    QCOMPARE(game_.dialogs->asked[0].text, shown + QStringLiteral(" already exists.\r\nDo you want to replace it?"));
 }
 
 void MenuTest::gameFileDialogDates_data() {
