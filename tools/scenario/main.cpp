@@ -168,13 +168,15 @@ int Run(const std::vector<std::string>& args) {
   int passed = 0, failed = 0;
   bool completed = true;
   for (const Script& s : scripts) {
-    qvs::ScriptTrouble trouble;
-    completed = qvs::RunScript(s.path, std::cout, passed, failed, trouble) && completed;
-    if (!trouble.folderLost.empty()) return Failure(trouble.folderLost);
-    if (!trouble.refused.empty()) {
+    const qvs::ScriptResult result = qvs::RunScript(s.path, std::cout);
+    if (!result.folderLost.empty()) return Failure(result.folderLost);
+    if (!result.refused.empty()) {
       std::cout.flush();  // after the lines of the scripts before it
-      std::cerr << "qv-scenario: " << s.name << ": " << trouble.refused << '\n';
+      std::cerr << "qv-scenario: " << s.name << ": " << result.refused << '\n';
     }
+    completed = result.completed && completed;
+    passed += result.passed;
+    failed += result.failed;
   }
   std::cout << passed << " passed, " << failed << " failed\n";
   return completed && failed == 0 ? 0 : 1;

@@ -82,7 +82,7 @@ class Runner {
     SetColorSource(nullptr);
   }
 
-  bool Run(const fs::path& script, int& passed, int& failed, std::string& refused) {
+  ScriptResult Run(const fs::path& script) {
     // A script's draws come from its dice alone, so its result never depends
     // on chance. The core needs some colour from a draw that finds none; the
     // line that drew it then fails.
@@ -95,15 +95,15 @@ class Runner {
       dice_.pop_front();
       return c;
     });
+    ScriptResult result;
     std::string text;
-    if (!ReadScript(script, text, refused)) return false;
-    const bool completed = RunLines(text, refused);
-    passed += passed_;
-    failed += failed_;
-    return completed;
+    if (!ReadScript(script, text, result.refused)) return result;
+    result.completed = RunLines(text, result.refused);
+    result.passed = passed_;
+    result.failed = failed_;
+    result.folderLost = folderLost_;
+    return result;
   }
-
-  const std::string& FolderLost() const { return folderLost_; }
 
  private:
   bool RunLines(const std::string& text, std::string& refused) {
@@ -395,11 +395,6 @@ class Runner {
 
 }  // namespace
 
-bool RunScript(const fs::path& script, std::ostream& out, int& passed, int& failed, ScriptTrouble& trouble) {
-  Runner runner(out);
-  const bool completed = runner.Run(script, passed, failed, trouble.refused);
-  trouble.folderLost = runner.FolderLost();
-  return completed;
-}
+ScriptResult RunScript(const fs::path& script, std::ostream& out) { return Runner(out).Run(script); }
 
 }  // namespace qvs

@@ -8,18 +8,22 @@
 
 namespace qvs {
 
-// Runs one script from `new` in the game folder open; prints each command's
-// line and each failed expectation. Adds the expectations' tally to passed
-// and failed; returns false when a line stopped the run or the script ran
-// no line. Why beyond a line, in trouble: a script that is no regular file
-// that can be read, or that holds no command (refused); a new game that
-// cannot have its base folder, which ends the whole run (folderLost).
-struct ScriptTrouble {
+// How one script went: whether it ran to its end (no line stopped it),
+// the tally of its expectations, and why beyond a line: a script that is
+// no regular file that can be read, or that holds no command (refused); a
+// new game that cannot have its base folder, which ends the whole run
+// (folderLost).
+struct ScriptResult {
+  bool completed = false;
+  int passed = 0;
+  int failed = 0;
   std::string refused;
   std::string folderLost;
 };
-bool RunScript(const std::filesystem::path& script, std::ostream& out, int& passed, int& failed,
-               ScriptTrouble& trouble);
+
+// Runs one script from `new` in the game folder open; prints each command's
+// line and each failed expectation.
+ScriptResult RunScript(const std::filesystem::path& script, std::ostream& out);
 
 // Writes the game file out: the game in memory, changed by the lines of the
 // diff (bare lines set the play state and the entry to its location; lines
