@@ -1,6 +1,6 @@
 #!/bin/sh
 # qv-scenario where a file step fails, a script cannot be read or holds no
-# command, a script draws more colours than its dice hold, or the command
+# command (or comes from a pipe, and runs), a script draws more colours than its dice hold, or the command
 # line is wrong or asks for help: every run ends
 # with its own status and a line that names the reason, never with a crash
 # or a silent success.
@@ -96,19 +96,30 @@ END
   echo "a wrong command line made a folder or a file"
   faults=$((faults + 1))
 }
-# A script that is no regular file, or holds no command, fails by its name
-# and runs nothing; the scripts after it still run.
+# A script that cannot be read, or holds no command, fails by its name and
+# runs nothing; the scripts after it still run. A FIFO with no writer is
+# not waited for: it reads as empty.
 mkdir adir.qvs
 : >empty.qvs
 printf '# only a comment\n\n   \n' >comments.qvs
 mkfifo pipe.qvs
-for script in adir.qvs:'not a regular file' empty.qvs:'holds no command' comments.qvs:'holds no command' \
-  pipe.qvs:'not a regular file' /dev/null:'not a regular file' missing.qvs:'No such file or directory'; do
+for script in adir.qvs:'cannot read .*/adir\.qvs: Is a directory' empty.qvs:'holds no command' \
+  comments.qvs:'holds no command' pipe.qvs:'holds no command' /dev/null:'holds no command' \
+  missing.qvs:'cannot open .*/missing\.qvs: No such file or directory'; do
   name=${script%%:*}
   expect "Script $name" 1 "^qv-scenario: $name: ${script#*:}\$
 ^line 2: heading -> loc=
-^0 passed, 0 failed\$" "$runner" "$name" heading.qvs
+^0 passed, 0 failed\$" timeout 10 "$runner" "$name" heading.qvs
 done
+# A script from a pipe, by its name or as - for the standard input, runs
+# as from a file; one that never ends is refused once past the bound.
+printf 'new\nheading\nexpect loc 12\n' >loc.qvs
+for script in /dev/stdin -; do
+  expect "Piped $script" 0 '^line 2: heading -> loc=12 
+^1 passed, 0 failed$' sh -c 'cat loc.qvs | "$0" "$1"' "$runner" "$script"
+done
+expect EndlessScript 1 '^qv-scenario: -: cannot read standard input: larger than a script can be \(over [0-9]+ bytes\)$' \
+  sh -c 'yes "# on and on" | timeout 60 "$0" -' "$runner"
 # A folder in use by a game (its lock held by flock meanwhile) is left as it is.
 expect FolderInUse 1 "^qv-scenario: the folder $work/in-use is in use by another game\$" \
   flock in-use/Data/game.lock "$runner" --base in-use heading.qvs

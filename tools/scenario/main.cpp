@@ -114,6 +114,9 @@ bool Absolute(fs::path& path, std::string& error) {
   return true;
 }
 
+// A script or a diff as a full path; - stays the standard input.
+bool Input(fs::path& path, std::string& error) { return path == "-" || Absolute(path, error); }
+
 int Run(const std::vector<std::string>& args) {
   for (const std::string& arg : args)
     if (arg == "--help" || arg == "-h") return Usage();
@@ -129,7 +132,7 @@ int Run(const std::vector<std::string>& args) {
   if (args[0] == "--make-save") {
     if (args.size() != 3) return BadUsage("--make-save takes a diff and the file to write, and nothing else");
     fs::path diff = args[1], out = args[2];
-    if (!Absolute(diff, error) || !Absolute(out, error) || !FreshGame(temp, error) ||
+    if (!Input(diff, error) || !Absolute(out, error) || !FreshGame(temp, error) ||
         !qvs::MakeSave(diff, out, error))
       return Failure(error);
     return 0;
@@ -149,7 +152,7 @@ int Run(const std::vector<std::string>& args) {
       baseDir = args[++i];
     } else if (arg == "--dump" || arg == "--make-save") {
       return BadUsage(arg + " comes first, without scripts");
-    } else if (arg.starts_with('-')) {
+    } else if (arg.starts_with('-') && arg != "-") {
       return BadUsage("unknown option " + arg);
     } else {
       scripts.push_back({arg, arg});
@@ -157,7 +160,7 @@ int Run(const std::vector<std::string>& args) {
   }
   if (scripts.empty()) return BadUsage("no script given");
   for (Script& s : scripts)
-    if (!Absolute(s.path, error)) return Failure(error);
+    if (!Input(s.path, error)) return Failure(error);
   if (baseDir.empty()) {
     if (!temp.Make(error)) return Failure(error);
     baseDir = temp.path;

@@ -1,10 +1,5 @@
 #include "tools/scenario/runner.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <deque>
 #include <sstream>
 #include <vector>
@@ -26,36 +21,6 @@ using namespace qv;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The whole text of a script, from a regular file alone: a folder would read
-// as no lines, and a pipe or a device as whatever comes. The open does not
-// wait for a pipe's writer.
-bool ReadScript(const fs::path& script, std::string& text, std::string& error) {
-  const int fd = ::open(script.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    error = ErrnoText(errno);
-    return false;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    error = ErrnoText(errno);
-  } else if (!S_ISREG(st.st_mode)) {
-    error = "not a regular file";
-  } else {
-    char buffer[4096];
-    ssize_t n = 0;
-    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
-      if (n > 0) {
-        text.append(buffer, size_t(n));
-      } else if (errno != EINTR) {
-        error = ErrnoText(errno);
-        break;
-      }
-    }
-  }
-  ::close(fd);
-  return error.empty();
-}
 
 // The play screen without a window: it answers the core's notifications with
 // the display model.
@@ -97,7 +62,10 @@ class Runner {
     });
     ScriptResult result;
     std::string text;
-    if (!ReadScript(script, text, result.refused)) return result;
+    if (const FileResult read = ReadInput(script, "a script", text); !read) {
+      result.refused = read.reason();
+      return result;
+    }
     result.completed = RunLines(text, result.refused);
     result.passed = passed_;
     result.failed = failed_;

@@ -1,4 +1,4 @@
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "tools/scenario/runner.h"
@@ -12,9 +12,9 @@ using namespace qv;
 namespace fs = std::filesystem;
 
 bool MakeSave(const fs::path& diff, const fs::path& out, std::string& error) {
-  std::ifstream in(diff);
-  if (!in) {
-    error = "cannot open " + diff.string();
+  std::string text;
+  if (const FileResult read = ReadInput(diff, "a diff", text); !read) {
+    error = read.reason();
     return false;
   }
   struct Group {
@@ -27,6 +27,7 @@ bool MakeSave(const fs::path& diff, const fs::path& out, std::string& error) {
       {"last", {LastLoc, LastCounters, LastLocState, LastObjects}},
       {"entry", {EntryLoc, EntryCounters, EntryLocState, EntryObjects}},
   };
+  std::istringstream in(text);
   std::string line;
   int number = 0;
   auto fail = [&](const std::string& reason) {
@@ -59,10 +60,6 @@ bool MakeSave(const fs::path& diff, const fs::path& out, std::string& error) {
           if (!slot.Set(value)) return fail(std::to_string(value) + " does not fit " + slot.label);
       }
     }
-  }
-  if (in.bad()) {
-    error = "cannot read " + diff.string();
-    return false;
   }
   if (const FileResult written = WriteGameFile(out); !written) {
     error = written.reason();
