@@ -1,9 +1,9 @@
 #!/bin/sh
 # qv-scenario where a file step fails, a script cannot be read or holds no
-# command (or comes from a pipe, and runs), a script draws more colours than its dice hold, or the command
-# line is wrong or asks for help: every run ends
-# with its own status and a line that names the reason, never with a crash
-# or a silent success.
+# command, a script draws more colours than its dice hold, or the command
+# line is wrong or asks for help: every run ends with its own status and a
+# line that names the reason, never with a crash or a silent success. And
+# what goes with them: scripts read from pipes, several scripts told apart.
 # usage: scenario-failures.sh QV-SCENARIO WORK-FOLDER
 runner=$1
 work=$2
@@ -120,6 +120,21 @@ for script in /dev/stdin -; do
 done
 expect EndlessScript 1 '^qv-scenario: -: cannot read standard input: larger than a script can be \(over [0-9]+ bytes\)$' \
   sh -c 'yes "# on and on" | timeout 60 "$0" -' "$runner"
+# With several scripts each one's lines come under its name; one script's
+# lines stand alone.
+printf 'new\nheading\nexpect loc 99\n' >first.qvs
+printf 'new\nexpect loc 98\n' >second.qvs
+while IFS='|' read -r name args want; do
+  # shellcheck disable=SC2086 # the arguments are words
+  out=$("$runner" $args 2>&1)
+  [ "$out" = "$(printf '%b' "$want")" ] || {
+    printf '%s: output:\n%s\n\n' "$name" "$out"
+    faults=$((faults + 1))
+  }
+done <<END
+OneScript|second.qvs|line 2: expected loc 98, got loc 12\n0 passed, 1 failed
+TwoScripts|first.qvs second.qvs|== first.qvs\nline 2: heading -> loc=12 msg=-2\nline 3: expected loc 99, got loc 12\n== second.qvs\nline 2: expected loc 98, got loc 12\n0 passed, 2 failed
+END
 # A folder in use by a game (its lock held by flock meanwhile) is left as it is.
 expect FolderInUse 1 "^qv-scenario: the folder $work/in-use is in use by another game\$" \
   flock in-use/Data/game.lock "$runner" --base in-use heading.qvs

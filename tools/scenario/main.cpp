@@ -171,6 +171,8 @@ int Run(const std::vector<std::string>& args) {
   int passed = 0, failed = 0;
   bool completed = true;
   for (const Script& s : scripts) {
+    // Line numbers alone would not tell whose lines they are.
+    if (scripts.size() > 1) std::cout << "== " << s.name << '\n';
     const qvs::ScriptResult result = qvs::RunScript(s.path, std::cout);
     if (!result.folderLost.empty()) return Failure(result.folderLost);
     if (!result.refused.empty()) {
