@@ -3,14 +3,16 @@
 # command, a script draws more colours than its dice hold, or the command
 # line is wrong or asks for help: every run ends with its own status and a
 # line that names the reason, never with a crash or a silent success. And
-# what goes with them: scripts read from pipes, several scripts told apart.
+# what goes with them: scripts read from pipes, save names kept in Saves/,
+# several scripts told apart.
 # usage: scenario-failures.sh QV-SCENARIO WORK-FOLDER
 runner=$1
 work=$2
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
 
 printf 'new\nload missing.sav\nexpect loc 12\n' >load-missing.qvs
-printf 'new\nsave nodir/x.sav\n' >save-nodir.qvs
+printf 'new\nsave afolder\n' >save-folder.qvs
+mkdir -p save-folder/Saves/afolder
 printf 'new\nheading\n' >heading.qvs
 mkdir saves-file && : >saves-file/Saves
 : >base-file
@@ -48,8 +50,8 @@ END
 
 expect LoadOfAMissingFile 1 '^line 2: expected missing\.sav loaded, got .*missing\.sav
 ^1 passed, 1 failed$' "$runner" load-missing.qvs
-expect SaveIntoAMissingFolder 1 '^line 2: expected nodir/x\.sav saved, got .*nodir
-^0 passed, 1 failed$' "$runner" save-nodir.qvs
+expect SaveOverAFolder 1 '^line 2: expected afolder saved, got .*afolder: not a regular file
+^0 passed, 1 failed$' "$runner" --base save-folder save-folder.qvs
 expect AutosaveBlockedByAFolder 1 '^line 2: expected the game file written, got .*autosave\.dat' \
   "$runner" --base autosave-folder heading.qvs
 expect SavesIsAFile 1 '^qv-scenario: cannot make the folder .*/Saves: ' "$runner" --base saves-file heading.qvs
@@ -120,6 +122,33 @@ for script in /dev/stdin -; do
 done
 expect EndlessScript 1 '^qv-scenario: -: cannot read standard input: larger than a script can be \(over [0-9]+ bytes\)$' \
   sh -c 'yes "# on and on" | timeout 60 "$0" -' "$runner"
+# A save or a load names a file in Saves/: a name that leads anywhere else
+# stops the script at its line, and nothing is written or read.
+mkdir -p names/Saves/sub
+while IFS='|' read -r cmd name; do
+  printf 'new\n%s "%s"\nexpect loc 12\n' "$cmd" "$name" >name.qvs
+  out=$("$runner" --base names name.qvs 2>&1)
+  status=$?
+  { [ "$status" -eq 1 ] && printf '%s\n' "$out" | grep -Fxq "line 2: $cmd takes a file name in Saves/, not \"$name\"" &&
+    printf '%s\n' "$out" | grep -Fxq '0 passed, 0 failed'; } || {
+    printf '%s %s: status %s, output:\n%s\n\n' "$cmd" "$name" "$status" "$out"
+    faults=$((faults + 1))
+  }
+done <<END
+save|../escaped.sav
+save|$work/outside.sav
+save|sub/inner.sav
+save|.
+save|..
+save|
+load|../Data/start.dat
+load|sub/inner.sav
+END
+[ "$(ls -A names | tr '\n' ' ')" = "Data Images Saves " ] && [ -z "$(ls -A names/Saves/sub)" ] &&
+  [ ! -e outside.sav ] || {
+  echo "a save outside Saves/ was written"
+  faults=$((faults + 1))
+}
 # With several scripts each one's lines come under its name; one script's
 # lines stand alone.
 printf 'new\nheading\nexpect loc 99\n' >first.qvs

@@ -147,11 +147,18 @@ class Runner {
     if (cmd == "expect") return Expect(t, error);
     if (cmd == "save" || cmd == "load") {
       if (!arity(1)) return false;
+      // As the menus' dialogs do, the name is a file's in Saves/ and
+      // leads nowhere else.
+      const std::string& name = t[1].text;
+      if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
+        error = cmd + " takes a file name in Saves/, not " + Quoted(name);
+        return false;
+      }
       // The line expects its file to be written or read; a refusal is
       // reported as a failed expectation and the run goes on, so the lines
       // after it can check that nothing changed.
-      const FileResult done = cmd == "save" ? SaveGameInSaves(t[1].text) : LoadGameFromSaves(t[1].text);
-      if (!done) Fail(t[1].text + (cmd == "save" ? " saved" : " loaded"), done.reason());
+      const FileResult done = cmd == "save" ? SaveGameInSaves(name) : LoadGameFromSaves(name);
+      if (!done) Fail(name + (cmd == "save" ? " saved" : " loaded"), done.reason());
       // Both menu entries end by opening the play screen anew.
       screen_.display.Load();
       return true;
