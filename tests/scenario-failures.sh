@@ -4,7 +4,7 @@
 # line is wrong or asks for help: every run ends with its own status and a
 # line that names the reason, never with a crash or a silent success. And
 # what goes with them: scripts read from pipes, save names kept in Saves/,
-# several scripts told apart.
+# several scripts told apart, an interrupted run.
 # usage: scenario-failures.sh QV-SCENARIO WORK-FOLDER
 runner=$1
 work=$2
@@ -163,6 +163,41 @@ while IFS='|' read -r name args want; do
 done <<END
 OneScript|second.qvs|line 2: expected loc 98, got loc 12\n0 passed, 1 failed
 TwoScripts|first.qvs second.qvs|== first.qvs\nline 2: heading -> loc=12 msg=-2\nline 3: expected loc 99, got loc 12\n== second.qvs\nline 2: expected loc 98, got loc 12\n0 passed, 2 failed
+END
+# An interrupted run removes its temporary folder and dies by the signal:
+# here once the first script has saved, while the runner waits on the
+# second, whose writer is held open. A runner that lives on is killed.
+printf 'new\nsave mid.sav\n' >mid.qvs
+mkfifo held
+while IFS='|' read -r sig want; do
+  mkdir "tmp-$sig"
+  # A shell starts a background job with SIGINT ignored.
+  env --default-signal=HUP,INT,TERM TMPDIR="$work/tmp-$sig" "$runner" mid.qvs - <held >/dev/null 2>&1 &
+  pid=$!
+  exec 3>held
+  tries=0
+  until [ -e "$(echo "tmp-$sig"/qv-scenario-*/Saves/mid.sav)" ] || [ "$tries" -ge 200 ]; do
+    sleep 0.05
+    tries=$((tries + 1))
+  done
+  kill "-$sig" "$pid"
+  tries=0
+  while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 600 ]; do
+    sleep 0.05
+    tries=$((tries + 1))
+  done
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid"
+  status=$?
+  exec 3>&-
+  [ "$status" -eq "$want" ] && [ -z "$(ls -A "tmp-$sig")" ] || {
+    printf 'Interrupted by %s: status %s, left: %s\n\n' "$sig" "$status" "$(ls -A "tmp-$sig")"
+    faults=$((faults + 1))
+  }
+done <<END
+INT|130
+TERM|143
+HUP|129
 END
 # A folder in use by a game (its lock held by flock meanwhile) is left as it is.
 expect FolderInUse 1 "^qv-scenario: the folder $work/in-use is in use by another game\$" \

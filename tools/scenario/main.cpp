@@ -9,7 +9,9 @@
 #include <system_error>
 #include <vector>
 
+#include "tools/scenario/interrupt.h"
 #include "tools/scenario/runner.h"
+#include "tools/scenario/script.h"
 #include "world/file_steps.h"
 #include "world/game_folder.h"
 #include "world/state.h"
@@ -25,7 +27,8 @@ int Failure(const std::string& reason) {
   return 1;
 }
 
-// The runner's own base folder, removed when the run ends.
+// The runner's own base folder, removed when the run ends or is
+// interrupted; made within a step of the caller's.
 struct TempBase {
   fs::path path;
 
@@ -42,14 +45,17 @@ struct TempBase {
       return false;
     }
     path = tmpl;
+    qvs::RemoveOnInterrupt(path);
     return true;
   }
   ~TempBase() {
     if (path.empty()) return;
+    const qvs::FolderStep step;
     qv::CloseGameFolder();
     std::error_code ec;
     fs::current_path(path.parent_path(), ec);
     fs::remove_all(path, ec);
+    qvs::RemoveOnInterrupt({});
   }
 };
 
@@ -97,6 +103,7 @@ int BadUsage(const std::string& fault) {
 
 // A fresh game of Main in the runner's own base folder.
 bool FreshGame(TempBase& temp, std::string& error) {
+  const qvs::FolderStep step;
   if (!temp.Make(error) || !OpenBase(temp.path, error)) return false;
   qv::Main();
   return true;
@@ -132,9 +139,13 @@ int Run(const std::vector<std::string>& args) {
   if (args[0] == "--make-save") {
     if (args.size() != 3) return BadUsage("--make-save takes a diff and the file to write, and nothing else");
     fs::path diff = args[1], out = args[2];
-    if (!Input(diff, error) || !Absolute(out, error) || !FreshGame(temp, error) ||
-        !qvs::MakeSave(diff, out, error))
-      return Failure(error);
+    std::string text;
+    if (!Input(diff, error) || !Absolute(out, error)) return Failure(error);
+    if (const qv::FileResult read = qvs::ReadInput(diff, "a diff", text); !read) return Failure(read.reason());
+    if (!FreshGame(temp, error)) return Failure(error);
+    // An interruption waits for OUT to be written whole.
+    const qvs::FolderStep step;
+    if (!qvs::MakeSave(text, diff.string(), out, error)) return Failure(error);
     return 0;
   }
   struct Script {
@@ -161,13 +172,15 @@ int Run(const std::vector<std::string>& args) {
   if (scripts.empty()) return BadUsage("no script given");
   for (Script& s : scripts)
     if (!Input(s.path, error)) return Failure(error);
-  if (baseDir.empty()) {
-    if (!temp.Make(error)) return Failure(error);
-    baseDir = temp.path;
-  } else if (!Absolute(baseDir, error)) {
-    return Failure(error);
+  if (!baseDir.empty() && !Absolute(baseDir, error)) return Failure(error);
+  {
+    const qvs::FolderStep step;
+    if (baseDir.empty()) {
+      if (!temp.Make(error)) return Failure(error);
+      baseDir = temp.path;
+    }
+    if (!OpenBase(baseDir, error)) return Failure(error);
   }
-  if (!OpenBase(baseDir, error)) return Failure(error);
   int passed = 0, failed = 0;
   bool completed = true;
   for (const Script& s : scripts) {
@@ -189,4 +202,7 @@ int Run(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return Run(std::vector<std::string>(argv + 1, argv + argc)); }
+int main(int argc, char** argv) {
+  qvs::TakeInterrupts();
+  return Run(std::vector<std::string>(argv + 1, argv + argc));
+}

@@ -7,6 +7,7 @@
 #include "play/display.h"
 #include "play/game_menus.h"
 #include "rules/turn.h"
+#include "tools/scenario/interrupt.h"
 #include "tools/scenario/script.h"
 #include "world/file_steps.h"
 #include "world/game_folder.h"
@@ -80,6 +81,7 @@ class Runner {
     int number = 0;
     bool started = false;
     while (std::getline(in, line)) {
+      const FolderStep step;
       ++number;
       lineNumber_ = number;
       std::vector<Token> tokens;

@@ -26,10 +26,12 @@ struct ScriptResult {
 ScriptResult RunScript(const std::filesystem::path& script, std::ostream& out);
 
 // Writes the game file out: the game in memory, changed by the lines of the
-// diff (bare lines set the play state and the entry to its location; lines
-// after current, safe, last or entry set that group alone). False with the
-// reason when a line is malformed or the file is not written.
-bool MakeSave(const std::filesystem::path& diff, const std::filesystem::path& out, std::string& error);
+// diff's text (bare lines set the play state and the entry to its location;
+// lines after current, safe, last or entry set that group alone). False with
+// the reason, naming the diff by name, when a line is malformed or the file
+// is not written.
+bool MakeSave(const std::string& diff, const std::string& name, const std::filesystem::path& out,
+              std::string& error);
 
 // Prints every table as the program holds it after Main.
 void DumpTables(std::ostream& out);

@@ -11,12 +11,7 @@ namespace qvs {
 using namespace qv;
 namespace fs = std::filesystem;
 
-bool MakeSave(const fs::path& diff, const fs::path& out, std::string& error) {
-  std::string text;
-  if (const FileResult read = ReadInput(diff, "a diff", text); !read) {
-    error = read.reason();
-    return false;
-  }
+bool MakeSave(const std::string& diff, const std::string& name, const fs::path& out, std::string& error) {
   struct Group {
     const char* name;
     Point point;
@@ -27,11 +22,11 @@ bool MakeSave(const fs::path& diff, const fs::path& out, std::string& error) {
       {"last", {LastLoc, LastCounters, LastLocState, LastObjects}},
       {"entry", {EntryLoc, EntryCounters, EntryLocState, EntryObjects}},
   };
-  std::istringstream in(text);
+  std::istringstream in(diff);
   std::string line;
   int number = 0;
   auto fail = [&](const std::string& reason) {
-    error = diff.string() + " line " + std::to_string(number) + ": " + reason;
+    error = name + " line " + std::to_string(number) + ": " + reason;
     return false;
   };
   while (std::getline(in, line)) {
