@@ -30,9 +30,8 @@ int CountingRename(int fromDir, const char* from, int toDir, const char* to) {
 
 void PlayThrough(benchmark::State& state) {
   std::ostream nowhere(nullptr);
-  int passed = 0, failed = 0;
-  qvs::ScriptTrouble trouble;
-  if (!qvs::RunScript(kWalkthrough, nowhere, passed, failed, trouble) || failed != 0)
+  const qvs::ScriptResult result = qvs::RunScript(kWalkthrough, nowhere);
+  if (!result.completed || result.failed != 0)
     state.SkipWithError("the walkthrough does not play through");
 }
 
@@ -44,9 +43,7 @@ int ReplacesPerSession() {
     g_renameat = qv::Sys().renameat;
     const qv::SysCallOverride counting(&qv::SysCalls::renameat, CountingRename);
     std::ostream nowhere(nullptr);
-    int passed = 0, failed = 0;
-    qvs::ScriptTrouble trouble;
-    qvs::RunScript(kWalkthrough, nowhere, passed, failed, trouble);
+    qvs::RunScript(kWalkthrough, nowhere);
     return g_renames;
   }();
   return count;

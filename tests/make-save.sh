@@ -1,7 +1,8 @@
 #!/bin/sh
 # qv-scenario --make-save: a bare line sets the play state and the entry to
-# its location, a prefixed line its own group alone; a line it cannot apply
-# ends the run with status 1 and the reason, and leaves no file.
+# its location, a prefixed line its own group alone, read from a file or a
+# pipe alike; a line it cannot apply ends the run with status 1 and the
+# reason, and leaves no file.
 # usage: make-save.sh QV-SCENARIO WORK-FOLDER
 runner=$1
 work=$2
@@ -17,6 +18,8 @@ printf 'loc 30\nlast loc 15  # the previous location\n' >groups.diff
 "$runner" --make-save groups.diff groups.sav || fault "groups.diff: status $?"
 locs=$(sed -n '1p;854p;1707p;2560p' groups.sav | tr -d '\r' | tr '\n' ' ')
 [ "$locs" = "30 12 15 30 " ] || fault "groups.sav: locations $locs"
+# A diff from a pipe, as - for the standard input, makes the same file.
+cat groups.diff | "$runner" --make-save - piped.sav && cmp -s groups.sav piped.sav || fault "piped diff: status $?"
 
 # refused NAME LINE PATTERN: the diff of that one line is refused with the reason.
 refused() {

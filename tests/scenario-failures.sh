@@ -1,16 +1,18 @@
 #!/bin/sh
 # qv-scenario where a file step fails, a script cannot be read or holds no
 # command, a script draws more colours than its dice hold, or the command
-# line is wrong or asks for help: every run ends
-# with its own status and a line that names the reason, never with a crash
-# or a silent success.
+# line is wrong or asks for help: every run ends with its own status and a
+# line that names the reason, never with a crash or a silent success. And
+# what goes with them: scripts read from pipes, save names kept in Saves/,
+# several scripts told apart, an interrupted run.
 # usage: scenario-failures.sh QV-SCENARIO WORK-FOLDER
 runner=$1
 work=$2
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
 
 printf 'new\nload missing.sav\nexpect loc 12\n' >load-missing.qvs
-printf 'new\nsave nodir/x.sav\n' >save-nodir.qvs
+printf 'new\nsave afolder\n' >save-folder.qvs
+mkdir -p save-folder/Saves/afolder
 printf 'new\nheading\n' >heading.qvs
 mkdir saves-file && : >saves-file/Saves
 : >base-file
@@ -48,8 +50,8 @@ END
 
 expect LoadOfAMissingFile 1 '^line 2: expected missing\.sav loaded, got .*missing\.sav
 ^1 passed, 1 failed$' "$runner" load-missing.qvs
-expect SaveIntoAMissingFolder 1 '^line 2: expected nodir/x\.sav saved, got .*nodir
-^0 passed, 1 failed$' "$runner" save-nodir.qvs
+expect SaveOverAFolder 1 '^line 2: expected afolder saved, got .*afolder: not a regular file
+^0 passed, 1 failed$' "$runner" --base save-folder save-folder.qvs
 expect AutosaveBlockedByAFolder 1 '^line 2: expected the game file written, got .*autosave\.dat' \
   "$runner" --base autosave-folder heading.qvs
 expect SavesIsAFile 1 '^qv-scenario: cannot make the folder .*/Saves: ' "$runner" --base saves-file heading.qvs
@@ -96,19 +98,107 @@ END
   echo "a wrong command line made a folder or a file"
   faults=$((faults + 1))
 }
-# A script that is no regular file, or holds no command, fails by its name
-# and runs nothing; the scripts after it still run.
+# A script that cannot be read, or holds no command, fails by its name and
+# runs nothing; the scripts after it still run. A FIFO with no writer is
+# not waited for: it reads as empty.
 mkdir adir.qvs
 : >empty.qvs
 printf '# only a comment\n\n   \n' >comments.qvs
 mkfifo pipe.qvs
-for script in adir.qvs:'not a regular file' empty.qvs:'holds no command' comments.qvs:'holds no command' \
-  pipe.qvs:'not a regular file' /dev/null:'not a regular file' missing.qvs:'No such file or directory'; do
+for script in adir.qvs:'cannot read .*/adir\.qvs: Is a directory' empty.qvs:'holds no command' \
+  comments.qvs:'holds no command' pipe.qvs:'holds no command' /dev/null:'holds no command' \
+  missing.qvs:'cannot open .*/missing\.qvs: No such file or directory'; do
   name=${script%%:*}
   expect "Script $name" 1 "^qv-scenario: $name: ${script#*:}\$
 ^line 2: heading -> loc=
-^0 passed, 0 failed\$" "$runner" "$name" heading.qvs
+^0 passed, 0 failed\$" timeout 10 "$runner" "$name" heading.qvs
 done
+# A script from a pipe, by its name or as - for the standard input, runs
+# as from a file; one that never ends is refused once past the bound.
+printf 'new\nheading\nexpect loc 12\n' >loc.qvs
+for script in /dev/stdin -; do
+  expect "Piped $script" 0 '^line 2: heading -> loc=12 
+^1 passed, 0 failed$' sh -c 'cat loc.qvs | "$0" "$1"' "$runner" "$script"
+done
+expect EndlessScript 1 '^qv-scenario: -: cannot read standard input: larger than a script can be \(over [0-9]+ bytes\)$' \
+  sh -c 'yes "# on and on" | timeout 60 "$0" -' "$runner"
+# A save or a load names a file in Saves/: a name that leads anywhere else
+# stops the script at its line, and nothing is written or read.
+mkdir -p names/Saves/sub
+while IFS='|' read -r cmd name; do
+  printf 'new\n%s "%s"\nexpect loc 12\n' "$cmd" "$name" >name.qvs
+  out=$("$runner" --base names name.qvs 2>&1)
+  status=$?
+  { [ "$status" -eq 1 ] && printf '%s\n' "$out" | grep -Fxq "line 2: $cmd takes a file name in Saves/, not \"$name\"" &&
+    printf '%s\n' "$out" | grep -Fxq '0 passed, 0 failed'; } || {
+    printf '%s %s: status %s, output:\n%s\n\n' "$cmd" "$name" "$status" "$out"
+    faults=$((faults + 1))
+  }
+done <<END
+save|../escaped.sav
+save|$work/outside.sav
+save|sub/inner.sav
+save|.
+save|..
+save|
+load|../Data/start.dat
+load|sub/inner.sav
+END
+[ "$(ls -A names | tr '\n' ' ')" = "Data Images Saves " ] && [ -z "$(ls -A names/Saves/sub)" ] &&
+  [ ! -e outside.sav ] || {
+  echo "a save outside Saves/ was written"
+  faults=$((faults + 1))
+}
+# With several scripts each one's lines come under its name; one script's
+# lines stand alone.
+printf 'new\nheading\nexpect loc 99\n' >first.qvs
+printf 'new\nexpect loc 98\n' >second.qvs
+while IFS='|' read -r name args want; do
+  # shellcheck disable=SC2086 # the arguments are words
+  out=$("$runner" $args 2>&1)
+  [ "$out" = "$(printf '%b' "$want")" ] || {
+    printf '%s: output:\n%s\n\n' "$name" "$out"
+    faults=$((faults + 1))
+  }
+done <<END
+OneScript|second.qvs|line 2: expected loc 98, got loc 12\n0 passed, 1 failed
+TwoScripts|first.qvs second.qvs|== first.qvs\nline 2: heading -> loc=12 msg=-2\nline 3: expected loc 99, got loc 12\n== second.qvs\nline 2: expected loc 98, got loc 12\n0 passed, 2 failed
+END
+# An interrupted run removes its temporary folder and dies by the signal:
+# here once the first script has saved, while the runner waits on the
+# second, whose writer is held open. A runner that lives on is killed.
+printf 'new\nsave mid.sav\n' >mid.qvs
+mkfifo held
+while IFS='|' read -r sig want; do
+  mkdir "tmp-$sig"
+  # A shell starts a background job with SIGINT ignored.
+  env --default-signal=HUP,INT,TERM TMPDIR="$work/tmp-$sig" "$runner" mid.qvs - <held >/dev/null 2>&1 &
+  pid=$!
+  exec 3>held
+  tries=0
+  until [ -e "$(echo "tmp-$sig"/qv-scenario-*/Saves/mid.sav)" ] || [ "$tries" -ge 200 ]; do
+    sleep 0.05
+    tries=$((tries + 1))
+  done
+  kill "-$sig" "$pid"
+  tries=0
+  while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 600 ]; do
+    sleep 0.05
+    tries=$((tries + 1))
+  done
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid"
+  status=$?
+  exec 3>&-
+  [ "$status" -eq "$want" ] && [ -z "$(ls -A "tmp-$sig")" ] || {
+    printf 'Interrupted by %s: status %s, left: %s\n\n' "$sig" "$status" "$(ls -A "tmp-$sig")"
+    faults=$((faults + 1))
+  }
+done <<END
+INT|130
+TERM|143
+HUP|129
+END
 # A folder in use by a game (its lock held by flock meanwhile) is left as it is.
 expect FolderInUse 1 "^qv-scenario: the folder $work/in-use is in use by another game\$" \
   flock in-use/Data/game.lock "$runner" --base in-use heading.qvs

@@ -21,12 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 
 int SysOpenat(int dir, const char* path, int flags, mode_t mode) { return ::openat(dir, path, flags, mode); }
+int SysFcntl(int fd, int command, int arg) { return ::fcntl(fd, command, arg); }
 time_t SysNow() { return ::time(nullptr); }
 
 SysCalls g_sys{SysOpenat,  ::read,      ::write,     ::fstat,    ::fstatat,  ::readlinkat, ::fchmod,
                ::fdatasync, ::fsync,     ::close,     ::renameat, ::renameat2, ::faccessat, ::unlinkat,
                ::mkdirat,   ::flock,     ::fchdir,    ::getcwd,   ::fdopendir, ::readdir,   ::closedir,
-               ::geteuid,   SysNow,      ::umask};
+               ::geteuid,   SysNow,      ::umask,     SysFcntl};
 
 // The "Umask:" line of the kernel's status of this process, in octal; false
 // where the kernel has none to give.
@@ -326,29 +327,18 @@ FileResult CannotRead(std::string_view what, const ShownName& shown, int error) 
   return FileResult::Errno(what, shown(), error, FileFault::CannotRead);
 }
 
-}  // namespace
-
-FileResult ReadRegularFileAt(int dir, const std::string& name, long maxBytes, std::string_view what,
-                             const ShownName& shown, std::string& bytes) {
-  // Opened without waiting and looked at before it is read, so neither a
-  // FIFO nor a device nor a huge file holds the game up.
-  const Fd fd(Sys().openat(dir, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
-  if (!fd.valid()) return CannotRead("cannot open", shown, errno);
-  struct stat info {};
-  if (Sys().fstat(fd.get(), &info) != 0) return CannotRead("cannot read", shown, errno);
-  if (S_ISDIR(info.st_mode)) return CannotRead("cannot read", shown, EISDIR);
-  if (!S_ISREG(info.st_mode))
-    return NotRegular("cannot read", shown);
-  if (info.st_size > maxBytes) return TooLarge(shown, maxBytes, what);
-  // One byte more than the size tells whether the file grew meanwhile.
-  bytes.resize(static_cast<size_t>(info.st_size) + 1);
+// Reads fd to its end into bytes, sized first for start bytes; never holds
+// more than maxBytes and one byte, which tells a longer file or stream.
+FileResult ReadToEnd(int fd, size_t start, long maxBytes, std::string_view what, const ShownName& shown,
+                     std::string& bytes) {
+  bytes.resize(start);
   size_t done = 0;
   for (;;) {
     if (done == bytes.size()) {
       if (bytes.size() > static_cast<size_t>(maxBytes)) return TooLarge(shown, maxBytes, what);
       bytes.resize(std::min(bytes.size() * 2, static_cast<size_t>(maxBytes) + 1));
     }
-    const ssize_t n = Sys().read(fd.get(), bytes.data() + done, bytes.size() - done);
+    const ssize_t n = Sys().read(fd, bytes.data() + done, bytes.size() - done);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -360,8 +350,56 @@ FileResult ReadRegularFileAt(int dir, const std::string& name, long maxBytes, st
   return {};
 }
 
+// A stream tells no size: its buffer starts at a page and doubles.
+constexpr size_t kStreamStart = 4096;
+
+// Reads the open fd when it is a regular file, or with streams a pipe or a
+// character device too; anything else is refused before a byte is read.
+FileResult ReadOpened(int fd, bool streams, long maxBytes, std::string_view what, const ShownName& shown,
+                      std::string& bytes) {
+  struct stat info {};
+  if (Sys().fstat(fd, &info) != 0) return CannotRead("cannot read", shown, errno);
+  if (S_ISDIR(info.st_mode)) return CannotRead("cannot read", shown, EISDIR);
+  if (streams && (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode)))
+    return ReadToEnd(fd, std::min(kStreamStart, static_cast<size_t>(maxBytes) + 1), maxBytes, what, shown, bytes);
+  if (!S_ISREG(info.st_mode))
+    return streams ? FileResult::Failed("cannot read " + shown().string() + ": not a file, a pipe or a character device",
+                                        FileFault::NotRegular)
+                   : NotRegular("cannot read", shown);
+  if (info.st_size > maxBytes) return TooLarge(shown, maxBytes, what);
+  // One byte more than the size tells whether the file grew meanwhile.
+  return ReadToEnd(fd, static_cast<size_t>(info.st_size) + 1, maxBytes, what, shown, bytes);
+}
+
+}  // namespace
+
+FileResult ReadRegularFileAt(int dir, const std::string& name, long maxBytes, std::string_view what,
+                             const ShownName& shown, std::string& bytes) {
+  // Opened without waiting and looked at before it is read, so neither a
+  // FIFO nor a device nor a huge file holds the game up.
+  const Fd fd(Sys().openat(dir, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
+  if (!fd.valid()) return CannotRead("cannot open", shown, errno);
+  return ReadOpened(fd.get(), false, maxBytes, what, shown, bytes);
+}
+
 FileResult ReadRegularFile(const fs::path& fileName, long maxBytes, std::string_view what, std::string& bytes) {
   return ReadRegularFileAt(AT_FDCWD, fileName.string(), maxBytes, what, [&fileName] { return fileName; }, bytes);
+}
+
+FileResult ReadFileOrStream(const fs::path& fileName, long maxBytes, std::string_view what, std::string& bytes) {
+  const ShownName shown = [&fileName] { return fileName; };
+  // A FIFO with no writer opens at once; once open, a stream is waited on
+  // for its bytes as any reader waits.
+  const Fd fd(Sys().openat(AT_FDCWD, fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
+  if (!fd.valid()) return CannotRead("cannot open", shown, errno);
+  const int flags = Sys().fcntl(fd.get(), F_GETFL, 0);
+  if (flags < 0 || Sys().fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+    return CannotRead("cannot read", shown, errno);
+  return ReadOpened(fd.get(), true, maxBytes, what, shown, bytes);
+}
+
+FileResult ReadStandardInput(long maxBytes, std::string_view what, std::string& bytes) {
+  return ReadOpened(STDIN_FILENO, true, maxBytes, what, [] { return fs::path("standard input"); }, bytes);
 }
 
 FileResult MakeFolderAt(int dir, const char* name, const fs::path& shown) {

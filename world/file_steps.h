@@ -78,6 +78,7 @@ struct SysCalls {
   uid_t (*geteuid)();
   time_t (*now)();
   mode_t (*umask)(mode_t mask);
+  int (*fcntl)(int fd, int command, int arg);
 };
 const SysCalls& Sys();
 
@@ -174,6 +175,14 @@ FileResult ReadRegularFileAt(int dir, const std::string& name, long maxBytes, st
                              const ShownName& shown, std::string& bytes);
 FileResult ReadRegularFile(const std::filesystem::path& fileName, long maxBytes, std::string_view what,
                            std::string& bytes);
+// As ReadRegularFile, but a pipe or a character device is read too, to its
+// end, within the same bound: one that goes on past maxBytes is refused as
+// too large once that much is read. The open never waits; a pipe's bytes are
+// waited for. A folder, a socket or any other kind of file is refused.
+FileResult ReadFileOrStream(const std::filesystem::path& fileName, long maxBytes, std::string_view what,
+                            std::string& bytes);
+// The standard input, read as ReadFileOrStream reads.
+FileResult ReadStandardInput(long maxBytes, std::string_view what, std::string& bytes);
 
 // Makes the folder name in dir when it is not there yet.
 FileResult MakeFolderAt(int dir, const char* name, const std::filesystem::path& shown);

@@ -9,7 +9,9 @@
 #include <system_error>
 #include <vector>
 
+#include "tools/scenario/interrupt.h"
 #include "tools/scenario/runner.h"
+#include "tools/scenario/script.h"
 #include "world/file_steps.h"
 #include "world/game_folder.h"
 #include "world/state.h"
@@ -25,7 +27,8 @@ int Failure(const std::string& reason) {
   return 1;
 }
 
-// The runner's own base folder, removed when the run ends.
+// The runner's own base folder, removed when the run ends or is
+// interrupted; made within a step of the caller's.
 struct TempBase {
   fs::path path;
 
@@ -42,14 +45,17 @@ struct TempBase {
       return false;
     }
     path = tmpl;
+    qvs::RemoveOnInterrupt(path);
     return true;
   }
   ~TempBase() {
     if (path.empty()) return;
+    const qvs::FolderStep step;
     qv::CloseGameFolder();
     std::error_code ec;
     fs::current_path(path.parent_path(), ec);
     fs::remove_all(path, ec);
+    qvs::RemoveOnInterrupt({});
   }
 };
 
@@ -97,6 +103,7 @@ int BadUsage(const std::string& fault) {
 
 // A fresh game of Main in the runner's own base folder.
 bool FreshGame(TempBase& temp, std::string& error) {
+  const qvs::FolderStep step;
   if (!temp.Make(error) || !OpenBase(temp.path, error)) return false;
   qv::Main();
   return true;
@@ -114,6 +121,9 @@ bool Absolute(fs::path& path, std::string& error) {
   return true;
 }
 
+// A script or a diff as a full path; - stays the standard input.
+bool Input(fs::path& path, std::string& error) { return path == "-" || Absolute(path, error); }
+
 int Run(const std::vector<std::string>& args) {
   for (const std::string& arg : args)
     if (arg == "--help" || arg == "-h") return Usage();
@@ -129,9 +139,13 @@ int Run(const std::vector<std::string>& args) {
   if (args[0] == "--make-save") {
     if (args.size() != 3) return BadUsage("--make-save takes a diff and the file to write, and nothing else");
     fs::path diff = args[1], out = args[2];
-    if (!Absolute(diff, error) || !Absolute(out, error) || !FreshGame(temp, error) ||
-        !qvs::MakeSave(diff, out, error))
-      return Failure(error);
+    std::string text;
+    if (!Input(diff, error) || !Absolute(out, error)) return Failure(error);
+    if (const qv::FileResult read = qvs::ReadInput(diff, "a diff", text); !read) return Failure(read.reason());
+    if (!FreshGame(temp, error)) return Failure(error);
+    // An interruption waits for OUT to be written whole.
+    const qvs::FolderStep step;
+    if (!qvs::MakeSave(text, diff.string(), out, error)) return Failure(error);
     return 0;
   }
   struct Script {
@@ -149,7 +163,7 @@ int Run(const std::vector<std::string>& args) {
       baseDir = args[++i];
     } else if (arg == "--dump" || arg == "--make-save") {
       return BadUsage(arg + " comes first, without scripts");
-    } else if (arg.starts_with('-')) {
+    } else if (arg.starts_with('-') && arg != "-") {
       return BadUsage("unknown option " + arg);
     } else {
       scripts.push_back({arg, arg});
@@ -157,24 +171,30 @@ int Run(const std::vector<std::string>& args) {
   }
   if (scripts.empty()) return BadUsage("no script given");
   for (Script& s : scripts)
-    if (!Absolute(s.path, error)) return Failure(error);
-  if (baseDir.empty()) {
-    if (!temp.Make(error)) return Failure(error);
-    baseDir = temp.path;
-  } else if (!Absolute(baseDir, error)) {
-    return Failure(error);
+    if (!Input(s.path, error)) return Failure(error);
+  if (!baseDir.empty() && !Absolute(baseDir, error)) return Failure(error);
+  {
+    const qvs::FolderStep step;
+    if (baseDir.empty()) {
+      if (!temp.Make(error)) return Failure(error);
+      baseDir = temp.path;
+    }
+    if (!OpenBase(baseDir, error)) return Failure(error);
   }
-  if (!OpenBase(baseDir, error)) return Failure(error);
   int passed = 0, failed = 0;
   bool completed = true;
   for (const Script& s : scripts) {
-    qvs::ScriptTrouble trouble;
-    completed = qvs::RunScript(s.path, std::cout, passed, failed, trouble) && completed;
-    if (!trouble.folderLost.empty()) return Failure(trouble.folderLost);
-    if (!trouble.refused.empty()) {
+    // Line numbers alone would not tell whose lines they are.
+    if (scripts.size() > 1) std::cout << "== " << s.name << '\n';
+    const qvs::ScriptResult result = qvs::RunScript(s.path, std::cout);
+    if (!result.folderLost.empty()) return Failure(result.folderLost);
+    if (!result.refused.empty()) {
       std::cout.flush();  // after the lines of the scripts before it
-      std::cerr << "qv-scenario: " << s.name << ": " << trouble.refused << '\n';
+      std::cerr << "qv-scenario: " << s.name << ": " << result.refused << '\n';
     }
+    completed = result.completed && completed;
+    passed += result.passed;
+    failed += result.failed;
   }
   std::cout << passed << " passed, " << failed << " failed\n";
   return completed && failed == 0 ? 0 : 1;
@@ -182,4 +202,7 @@ int Run(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return Run(std::vector<std::string>(argv + 1, argv + argc)); }
+int main(int argc, char** argv) {
+  qvs::TakeInterrupts();
+  return Run(std::vector<std::string>(argv + 1, argv + argc));
+}

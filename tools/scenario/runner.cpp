@@ -1,10 +1,5 @@
 #include "tools/scenario/runner.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <deque>
 #include <sstream>
 #include <vector>
@@ -12,6 +7,7 @@
 #include "play/display.h"
 #include "play/game_menus.h"
 #include "rules/turn.h"
+#include "tools/scenario/interrupt.h"
 #include "tools/scenario/script.h"
 #include "world/file_steps.h"
 #include "world/game_folder.h"
@@ -26,36 +22,6 @@ using namespace qv;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The whole text of a script, from a regular file alone: a folder would read
-// as no lines, and a pipe or a device as whatever comes. The open does not
-// wait for a pipe's writer.
-bool ReadScript(const fs::path& script, std::string& text, std::string& error) {
-  const int fd = ::open(script.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    error = ErrnoText(errno);
-    return false;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    error = ErrnoText(errno);
-  } else if (!S_ISREG(st.st_mode)) {
-    error = "not a regular file";
-  } else {
-    char buffer[4096];
-    ssize_t n = 0;
-    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
-      if (n > 0) {
-        text.append(buffer, size_t(n));
-      } else if (errno != EINTR) {
-        error = ErrnoText(errno);
-        break;
-      }
-    }
-  }
-  ::close(fd);
-  return error.empty();
-}
 
 // The play screen without a window: it answers the core's notifications with
 // the display model.
@@ -82,7 +48,7 @@ class Runner {
     SetColorSource(nullptr);
   }
 
-  bool Run(const fs::path& script, int& passed, int& failed, std::string& refused) {
+  ScriptResult Run(const fs::path& script) {
     // A script's draws come from its dice alone, so its result never depends
     // on chance. The core needs some colour from a draw that finds none; the
     // line that drew it then fails.
@@ -95,15 +61,18 @@ class Runner {
       dice_.pop_front();
       return c;
     });
+    ScriptResult result;
     std::string text;
-    if (!ReadScript(script, text, refused)) return false;
-    const bool completed = RunLines(text, refused);
-    passed += passed_;
-    failed += failed_;
-    return completed;
+    if (const FileResult read = ReadInput(script, "a script", text); !read) {
+      result.refused = read.reason();
+      return result;
+    }
+    result.completed = RunLines(text, result.refused);
+    result.passed = passed_;
+    result.failed = failed_;
+    result.folderLost = folderLost_;
+    return result;
   }
-
-  const std::string& FolderLost() const { return folderLost_; }
 
  private:
   bool RunLines(const std::string& text, std::string& refused) {
@@ -112,6 +81,7 @@ class Runner {
     int number = 0;
     bool started = false;
     while (std::getline(in, line)) {
+      const FolderStep step;
       ++number;
       lineNumber_ = number;
       std::vector<Token> tokens;
@@ -179,11 +149,18 @@ class Runner {
     if (cmd == "expect") return Expect(t, error);
     if (cmd == "save" || cmd == "load") {
       if (!arity(1)) return false;
+      // As the menus' dialogs do, the name is a file's in Saves/ and
+      // leads nowhere else.
+      const std::string& name = t[1].text;
+      if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
+        error = cmd + " takes a file name in Saves/, not " + Quoted(name);
+        return false;
+      }
       // The line expects its file to be written or read; a refusal is
       // reported as a failed expectation and the run goes on, so the lines
       // after it can check that nothing changed.
-      const FileResult done = cmd == "save" ? SaveGameInSaves(t[1].text) : LoadGameFromSaves(t[1].text);
-      if (!done) Fail(t[1].text + (cmd == "save" ? " saved" : " loaded"), done.reason());
+      const FileResult done = cmd == "save" ? SaveGameInSaves(name) : LoadGameFromSaves(name);
+      if (!done) Fail(name + (cmd == "save" ? " saved" : " loaded"), done.reason());
       // Both menu entries end by opening the play screen anew.
       screen_.display.Load();
       return true;
@@ -395,11 +372,6 @@ class Runner {
 
 }  // namespace
 
-bool RunScript(const fs::path& script, std::ostream& out, int& passed, int& failed, ScriptTrouble& trouble) {
-  Runner runner(out);
-  const bool completed = runner.Run(script, passed, failed, trouble.refused);
-  trouble.folderLost = runner.FolderLost();
-  return completed;
-}
+ScriptResult RunScript(const fs::path& script, std::ostream& out) { return Runner(out).Run(script); }
 
 }  // namespace qvs

@@ -1,4 +1,4 @@
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "tools/scenario/runner.h"
@@ -11,12 +11,7 @@ namespace qvs {
 using namespace qv;
 namespace fs = std::filesystem;
 
-bool MakeSave(const fs::path& diff, const fs::path& out, std::string& error) {
-  std::ifstream in(diff);
-  if (!in) {
-    error = "cannot open " + diff.string();
-    return false;
-  }
+bool MakeSave(const std::string& diff, const std::string& name, const fs::path& out, std::string& error) {
   struct Group {
     const char* name;
     Point point;
@@ -27,10 +22,11 @@ bool MakeSave(const fs::path& diff, const fs::path& out, std::string& error) {
       {"last", {LastLoc, LastCounters, LastLocState, LastObjects}},
       {"entry", {EntryLoc, EntryCounters, EntryLocState, EntryObjects}},
   };
+  std::istringstream in(diff);
   std::string line;
   int number = 0;
   auto fail = [&](const std::string& reason) {
-    error = diff.string() + " line " + std::to_string(number) + ": " + reason;
+    error = name + " line " + std::to_string(number) + ": " + reason;
     return false;
   };
   while (std::getline(in, line)) {
@@ -59,10 +55,6 @@ bool MakeSave(const fs::path& diff, const fs::path& out, std::string& error) {
           if (!slot.Set(value)) return fail(std::to_string(value) + " does not fit " + slot.label);
       }
     }
-  }
-  if (in.bad()) {
-    error = "cannot read " + diff.string();
-    return false;
   }
   if (const FileResult written = WriteGameFile(out); !written) {
     error = written.reason();

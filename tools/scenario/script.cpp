@@ -7,6 +7,11 @@ namespace qvs {
 
 using namespace qv;
 
+FileResult ReadInput(const std::filesystem::path& input, std::string_view what, std::string& text) {
+  if (input == "-") return ReadStandardInput(kMaxInputBytes, what, text);
+  return ReadFileOrStream(input, kMaxInputBytes, what, text);
+}
+
 bool Tokenize(const std::string& line, std::vector<Token>& out, std::string& error) {
   size_t i = 0;
   while (i < line.size()) {

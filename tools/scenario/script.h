@@ -3,12 +3,23 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "world/file_steps.h"
 #include "world/state.h"
 
 namespace qvs {
+
+// The most a script or a diff holds: far beyond any session, and a stream
+// that never ends is refused once it passes this.
+inline constexpr long kMaxInputBytes = 16L << 20;
+
+// The whole text of a script or a diff (what, for the reason): a regular
+// file, a pipe or a character device, or - for the standard input.
+qv::FileResult ReadInput(const std::filesystem::path& input, std::string_view what, std::string& text);
 
 struct Token {
   std::string text;
