@@ -25,6 +25,13 @@ printf 'new\nload scale.sav\ndice 3\nact "Let the Dwarf play first"\nact "Place 
   >dice-run-out.qvs
 mkdir -p in-use/Data gone-1 gone-2 lock-fifo/Data
 mkfifo lock-fifo/Data/game.lock
+# 22 folders of 200 characters: a path past what the system names, made
+# in two steps of 11, each within what a path may be.
+part=$(printf '%0200d' 0)
+half=$part
+for _ in $(seq 10); do half=$half/$part; done
+(mkdir -p "$half" && cd "$half" && mkdir -p "$half") || exit 1
+deep=$work/$half/$half
 
 faults=0
 # expect NAME STATUS PATTERNS COMMAND...: the command ends with STATUS and
@@ -55,6 +62,8 @@ expect SaveOverAFolder 1 '^line 2: expected afolder saved, got .*afolder: not a 
 expect AutosaveBlockedByAFolder 1 '^line 2: expected the game file written, got .*autosave\.dat' \
   "$runner" --base autosave-folder heading.qvs
 expect SavesIsAFile 1 '^qv-scenario: cannot make the folder .*/Saves: ' "$runner" --base saves-file heading.qvs
+expect BaseTooDeep 1 '^qv-scenario: cannot use the folder .*: its path is [0-9]+ bytes long, longer than the system allows' \
+  "$runner" --base "$deep" heading.qvs
 expect BaseIsAFile 1 '^qv-scenario: cannot make the folder .*/base-file: Not a directory$' "$runner" --base base-file heading.qvs
 expect NoTemporaryFolder 1 '^qv-scenario: .*temporary folder' env TMPDIR="$work/none" "$runner" heading.qvs
 expect DumpWithoutTemporaryFolder 1 '^qv-scenario: .*temporary folder' env TMPDIR="$work/none" "$runner" --dump
