@@ -8,6 +8,7 @@
 
 #include <xcb/xcb.h>
 
+#include "app/way_out.h"
 #include "play/screens.h"
 #include "widgets/widgets.h"
 #include "world/screen.h"
@@ -45,13 +46,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qv::PrepareApplication(app);
   qv::Screens screens;
+  qv::GuardWayOut(&screens);
   QObject::connect(&screens, &qv::Screens::allScreensClosed, &app, &QCoreApplication::quit);
   qv::SetScreenLayer(&screens);
-  if (!qv::StartGame()) {
-    qv::SetScreenLayer(nullptr);
-    return EXIT_FAILURE;
-  }
-  const int result = app.exec();
+  const int result = qv::StartGame() ? app.exec() : EXIT_FAILURE;
   qv::SetScreenLayer(nullptr);
+  qv::GuardWayOut(nullptr);
   return result;
 }

@@ -271,4 +271,12 @@ void Screens::CloseAll() {
   ClosePlay();
 }
 
+void Screens::LetGo() {
+  SetScreenLayer(nullptr);
+  DrainAutoSave();
+  SetAutoSaveWriter(nullptr);
+  writer_.reset();
+  CloseGameFolder();
+}
+
 }  // namespace qv
