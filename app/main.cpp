@@ -36,9 +36,8 @@ bool HaveDisplay(std::string& what) {
   return opened;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The game from its display to the end of its event loop.
+int RunGame(int& argc, char** argv) {
   if (std::string what; !HaveDisplay(what)) {
     std::fprintf(stderr, "quorvantis: cannot open %s\n", what.c_str());
     return EXIT_FAILURE;
@@ -52,5 +51,15 @@ int main(int argc, char** argv) {
   const int result = qv::StartGame() ? app.exec() : EXIT_FAILURE;
   qv::SetScreenLayer(nullptr);
   qv::GuardWayOut(nullptr);
+  return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before any thread: Qt's and the writer's inherit the signals blocked.
+  qv::WatchEndingSignals();
+  const int result = RunGame(argc, argv);
+  qv::WayOutEnded();
   return result;
 }

@@ -1,10 +1,11 @@
 #!/bin/sh
 # The ways out of the game while its autosave is being written: the display
-# lost. The game starts a new game from the start-up screen, and is ended
-# while the writer's flush of the autosave is slowed by the preloaded SHIM.
-# However it ends, the process ends as it was ended, the autosave is the
-# new game written whole, no temporary is left in Data/, and a sanitizer
-# build reports nothing.
+# lost, and SIGTERM, SIGHUP and SIGINT. The game starts a new game from the
+# start-up screen, and is ended while the writer's flush of the autosave is
+# slowed by the preloaded SHIM. However it ends, the process ends as it was
+# ended (killed by that signal), the autosave is the new game written
+# whole, no temporary is left in Data/, and a sanitizer build reports
+# nothing. A signal the game was started ignoring stays ignored.
 # usage: way-out.sh PROGRAM SHIM WORK-FOLDER; 77 (skipped) without Xvfb or
 # xdotool.
 program=$1
@@ -42,15 +43,18 @@ shown() {
   xdotool search --onlyvisible "$@"
 }
 
-# Each row: the case, how the game is ended, and its status.
-while IFS='|' read -r name how expected; do
+# Each row: the case, how the game is ended (the display killed, or the
+# signals sent in turn), its status, and a signal it starts ignoring.
+while IFS='|' read -r name how expected ignored; do
   mkdir -p "$name/game" && cd "$name" || exit 1
   Xvfb -displayfd 3 -nolisten tcp 3>display >xvfb.out 2>&1 &
   xvfb=$!
   if await test -s display; then
     export DISPLAY=:$(cat display)
+    # A game started in the background by a shell ignores SIGINT.
     (
-      cd game && exec env QT_QPA_PLATFORM=xcb LD_PRELOAD="$shim" QV_SLOW_SYNC_MARK="$PWD/../writing" \
+      [ -n "$ignored" ] && trap '' "$ignored"
+      cd game && exec env --default-signal=INT QT_QPA_PLATFORM=xcb LD_PRELOAD="$shim" QV_SLOW_SYNC_MARK="$PWD/../writing" \
         ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" "$program" >../out 2>../err
     ) &
     game=$!
@@ -58,8 +62,10 @@ while IFS='|' read -r name how expected; do
     if await shown --classname quorvantis &&
       xdotool mousemove --window "$(shown --classname quorvantis | head -n 1)" 714 520 click 1 &&
       await shown --name '^NEW GAME$' && xdotool key Return && await begun; then
-      grep -q end writing && fault "$name: the write was over before the game was ended"
-      [ "$how" = display ] && kill "$xvfb"
+      for way in $how; do
+        grep -q end writing && fault "$name: the write was over before the game was ended"
+        if [ "$way" = display ]; then kill "$xvfb"; else kill -s "$way" "$game"; fi
+      done
     else
       fault "$name: no autosave began"
     fi
@@ -79,7 +85,11 @@ while IFS='|' read -r name how expected; do
   wait "$xvfb"
   cd ..
 done <<END
-display|display|1
+display|display|1|
+term|TERM|143|
+hup|HUP|129|
+int|INT|130|
+nohup|HUP TERM|143|HUP
 END
 
 [ "$faults" -eq 0 ]
