@@ -8,6 +8,7 @@
 
 #include <xcb/xcb.h>
 
+#include "app/way_out.h"
 #include "play/screens.h"
 #include "widgets/widgets.h"
 #include "world/screen.h"
@@ -35,9 +36,8 @@ bool HaveDisplay(std::string& what) {
   return opened;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The game from its display to the end of its event loop.
+int RunGame(int& argc, char** argv) {
   if (std::string what; !HaveDisplay(what)) {
     std::fprintf(stderr, "quorvantis: cannot open %s\n", what.c_str());
     return EXIT_FAILURE;
@@ -45,13 +45,21 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qv::PrepareApplication(app);
   qv::Screens screens;
+  qv::GuardWayOut(&screens);
   QObject::connect(&screens, &qv::Screens::allScreensClosed, &app, &QCoreApplication::quit);
   qv::SetScreenLayer(&screens);
-  if (!qv::StartGame()) {
-    qv::SetScreenLayer(nullptr);
-    return EXIT_FAILURE;
-  }
-  const int result = app.exec();
+  const int result = qv::StartGame() ? app.exec() : EXIT_FAILURE;
   qv::SetScreenLayer(nullptr);
+  qv::GuardWayOut(nullptr);
+  return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before any thread: Qt's and the writer's inherit the signals blocked.
+  qv::WatchEndingSignals();
+  const int result = RunGame(argc, argv);
+  qv::WayOutEnded();
   return result;
 }

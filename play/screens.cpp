@@ -272,4 +272,12 @@ void Screens::CloseAll() {
   ClosePlay();
 }
 
+void Screens::LetGo() {
+  SetScreenLayer(nullptr);
+  DrainAutoSave();
+  SetAutoSaveWriter(nullptr);
+  writer_.reset();
+  CloseGameFolder();
+}
+
 }  // namespace qv

@@ -61,6 +61,11 @@ class Screens : public QObject, public ScreenLayer {
   // Leaving play: the waiting autosave is written, then help, mine map,
   // start-up and play are closed, in this order.
   void CloseAll();
+  // The way out when the program ends without closing its screens (the
+  // display lost, a signal): the waiting autosave is written, the writer
+  // stopped and the folder let go. Nothing is shown or told any more, as
+  // the display may be gone.
+  void LetGo();
 
   frmPLAY* Play() const;
   frmStartUp* StartUp() const;
