@@ -1,22 +1,18 @@
 #include "app/way_out.h"
 
-#include <pthread.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <QMetaObject>
 #include <cstdlib>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 #include "play/screens.h"
+#include "world/ending_signals.h"
 
 namespace qv {
 
 namespace {
-
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // Shared with the waiting thread, which lives on past main; nothing here
 // has a destructor that does anything.
@@ -24,22 +20,6 @@ std::mutex g_mutex;
 Screens* g_screens = nullptr;
 int g_taken = 0;  // the first signal taken
 bool g_ended = false;
-
-// By the signal's default action, so that whoever started the game sees
-// it ended by that signal.
-[[noreturn]] void DieBy(int signal) {
-  struct sigaction action {};
-  action.sa_handler = SIG_DFL;
-  sigemptyset(&action.sa_mask);
-  sigaction(signal, &action, nullptr);
-  sigset_t one;
-  sigemptyset(&one);
-  sigaddset(&one, signal);
-  pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
-  // To this thread alone, where it is no longer blocked.
-  raise(signal);
-  _exit(128 + signal);
-}
 
 // On the screens' thread between two events, never in the middle of a step.
 void LetGoThenDie(Screens* screens, int signal) {
@@ -80,25 +60,10 @@ void LetGoAtExit() {
 }  // namespace
 
 void WatchEndingSignals() {
-  sigset_t watched;
-  sigemptyset(&watched);
-  bool any = false;
-  for (const int signal : kEndingSignals) {
-    struct sigaction now {};
-    if (sigaction(signal, nullptr, &now) == 0 && now.sa_handler != SIG_IGN) {
-      sigaddset(&watched, signal);
-      any = true;
-    }
-  }
-  if (!any) return;
-  pthread_sigmask(SIG_BLOCK, &watched, nullptr);
-  std::thread([watched] {
-    int signal = 0;
-    while (sigwait(&watched, &signal) == 0) {
-      const std::lock_guard lock(g_mutex);
-      Take(signal);
-    }
-  }).detach();
+  TakeEndingSignals([](int signal) {
+    const std::lock_guard lock(g_mutex);
+    Take(signal);
+  });
 }
 
 void GuardWayOut(Screens* screens) {

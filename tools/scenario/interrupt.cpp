@@ -1,12 +1,10 @@
 #include "tools/scenario/interrupt.h"
 
-#include <pthread.h>
-#include <signal.h>
-
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
-#include <thread>
+
+#include "world/ending_signals.h"
 
 namespace qvs {
 
@@ -28,10 +26,9 @@ Interrupts& State() {
   return *state;
 }
 
-// Waits for the first signal, then ends the process by it.
-void TakeFirst(sigset_t signals) {
-  int sig = 0;
-  if (::sigwait(&signals, &sig) != 0) return;
+// Once no step uses the folder it is removed, and the process ends by the
+// signal; no step begins meanwhile.
+void Interrupted(int signal) {
   Interrupts& s = State();
   std::unique_lock lock(s.mutex);
   s.interrupted = true;
@@ -40,28 +37,12 @@ void TakeFirst(sigset_t signals) {
     std::error_code ec;
     fs::remove_all(s.folder, ec);
   }
-  struct sigaction fallback {};
-  fallback.sa_handler = SIG_DFL;
-  ::sigaction(sig, &fallback, nullptr);
-  sigset_t one;
-  sigemptyset(&one);
-  sigaddset(&one, sig);
-  ::pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
-  ::raise(sig);
+  qv::DieBy(signal);
 }
 
 }  // namespace
 
-void TakeInterrupts() {
-  sigset_t signals;
-  sigemptyset(&signals);
-  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
-    struct sigaction now {};
-    if (::sigaction(sig, nullptr, &now) == 0 && now.sa_handler != SIG_IGN) sigaddset(&signals, sig);
-  }
-  ::pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-  std::thread(TakeFirst, signals).detach();
-}
+void TakeInterrupts() { qv::TakeEndingSignals(Interrupted); }
 
 void RemoveOnInterrupt(const fs::path& folder) {
   Interrupts& s = State();
