@@ -31,18 +31,11 @@ SysCalls g_sys{SysOpenat,  ::read,      ::write,     ::fstat,    ::fstatat,  ::r
 
 // The "Umask:" line of the kernel's status of this process, in octal; false
 // where the kernel has none to give.
+constexpr const char* kStatus = "/proc/self/status";
 bool UmaskFromStatus(mode_t& mask) {
-  const int fd = Sys().openat(AT_FDCWD, "/proc/self/status", O_RDONLY | O_CLOEXEC, 0);
-  if (fd < 0) return false;
-  std::string text(4096, '\0');
-  size_t done = 0;
-  for (ssize_t n; done < text.size() && (n = Sys().read(fd, text.data() + done, text.size() - done)) != 0;) {
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) break;
-    done += static_cast<size_t>(n);
-  }
-  Sys().close(fd);
-  text.resize(done);
+  std::string text;
+  if (!ReadRegularFileAt(AT_FDCWD, kStatus, 1L << 16, "the process's status", [] { return fs::path(kStatus); }, text))
+    return false;
   const size_t at = text.find("\nUmask:");
   if (at == std::string::npos) return false;
   char* end = nullptr;
