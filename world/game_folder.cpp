@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "world/state.h"
 
@@ -261,23 +260,32 @@ FileResult SetDataFileAside(const std::string& name, const std::string& stem, fs
                             FileFault::Failed, EEXIST);
 }
 
+namespace {
+
+// A folder below the base folder held, named where it is now.
+FileResult OpenBelowBase(const char* folder, Fd& dir) {
+  return OpenFolderAt(g_held.base.get(), folder, ShownFolder() / folder, dir);
+}
+
+}  // namespace
+
 FileResult ReadBaseFile(const char* folder, const std::string& name, long maxBytes, std::string_view what,
                         std::string& bytes) {
   FinishPendingWrites();
   const auto shown = [folder, &name] { return ShownFolder() / folder / name; };
-  if (!GameFolderOpen()) return FileResult::Failed(NotOpen("cannot open", shown()).reason(), FileFault::CannotRead);
+  if (!GameFolderOpen()) return NotOpen("cannot open", shown());
   Fd dir;
-  if (FileResult r = OpenFolderAt(g_held.base.get(), folder, ShownFolder() / folder, dir); !r)
-    return FileResult::Failed(r.reason(), FileFault::CannotRead, r.error());
+  if (FileResult r = OpenBelowBase(folder, dir); !r) return r;
   return ReadRegularFileAt(dir.get(), name, maxBytes, what, shown, bytes);
 }
 
 FileResult ReplaceSavesFile(const std::string& name, std::string_view bytes) {
   FinishPendingWrites();
-  if (!GameFolderOpen()) return NotOpen("cannot write", ShownFolder() / "Saves" / name);
+  const auto shown = [&name] { return ShownFolder() / "Saves" / name; };
+  if (!GameFolderOpen()) return NotOpen("cannot write", shown());
   Fd dir;
-  if (FileResult r = OpenFolderAt(g_held.base.get(), "Saves", ShownFolder() / "Saves", dir); !r) return r;
-  return ReplaceFileAt(dir.get(), name, bytes, [&name] { return ShownFolder() / "Saves" / name; }, SaveRules());
+  if (FileResult r = OpenBelowBase("Saves", dir); !r) return r;
+  return ReplaceFileAt(dir.get(), name, bytes, shown, SaveRules());
 }
 
 FileResult ReplaceGameFile(const fs::path& fileName, std::string_view bytes) {
