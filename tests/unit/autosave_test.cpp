@@ -315,10 +315,7 @@ TEST_P(SetAsideTest, EndsAndSaysWhy) {
   SetScreenLayer(nullptr);
   EXPECT_EQ(g_renames, c.renames);
   ASSERT_EQ(screen.unreadable.size(), 1u);
-  std::string want = c.keepError;
-  if (const auto at = want.find("{file}"); at != std::string::npos)
-    want.replace(at, 6, (g_data / "autosave.dat").string());
-  EXPECT_EQ(screen.unreadable[0].keepError, want);
+  EXPECT_EQ(screen.unreadable[0].keepError, qvtest::Filled(c.keepError, {{"{file}", g_data / "autosave.dat"}}));
   if (*c.keptAs) {
     EXPECT_EQ(screen.unreadable[0].keptAs, g_data / c.keptAs);
     EXPECT_EQ(ReadFile(g_data / c.keptAs), "12\r\nx\r\n");

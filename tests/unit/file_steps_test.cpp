@@ -97,11 +97,8 @@ TEST_P(FailingStepTest, KeepsTheOldFileAndSaysWhy) {
   }
   ::umask(umask);
   RefreshUmask();
-  std::string want = c.reason;
-  for (const auto& [mark, path] : {std::pair{"{file}", file}, {"{folder}", file.parent_path()}})
-    if (const auto at = want.find(mark); at != std::string::npos) want.replace(at, std::strlen(mark), path.string());
   EXPECT_FALSE(written);
-  EXPECT_EQ(written.reason(), want);
+  EXPECT_EQ(written.reason(), qvtest::Filled(c.reason, {{"{file}", file}, {"{folder}", file.parent_path()}}));
   EXPECT_EQ(ReadFile(file), "old\r\n");
   EXPECT_EQ(Names(file.parent_path()), std::vector<std::string>{"game.sav"});
 }

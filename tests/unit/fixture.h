@@ -7,7 +7,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "rules/handlers.h"
@@ -23,6 +26,15 @@ namespace qvtest {
 inline ::testing::AssertionResult Done(const qv::FileResult& result) {
   if (result) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << result.reason();
+}
+
+// An expected reason: text with every mark in it ("{base}") replaced by the
+// path that stands for it.
+inline std::string Filled(std::string text,
+                          std::initializer_list<std::pair<std::string_view, std::filesystem::path>> marks) {
+  for (const auto& [mark, path] : marks)
+    for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), path.string());
+  return text;
 }
 
 class GameTest : public ::testing::Test {

@@ -85,9 +85,7 @@ TEST_P(OpenFolderTest, TakesTheFolderOrSaysWhy) {
   const FileResult opened = OpenGameFolder();
   if (holder >= 0) ::close(holder);
   EXPECT_EQ(opened.fault(), c.result);
-  std::string want = c.reason;
-  for (size_t at; (at = want.find("{base}")) != std::string::npos;) want.replace(at, 6, base_.string());
-  EXPECT_EQ(opened.reason(), want);
+  EXPECT_EQ(opened.reason(), qvtest::Filled(c.reason, {{"{base}", base_}}));
   std::error_code ec;
   EXPECT_FALSE(fs::exists(base_ / "Elsewhere" / "lock", ec));  // no lock made through a link
   if (!opened) {
@@ -510,9 +508,7 @@ TEST_P(SaveTargetTest, IsRefusedAndKept) {
     const SysCallOverride readOnly(&SysCalls::faccessat, ReadOnlyFor);
     saved = c.byName ? WriteSavedGame(asked.filename()) : WriteGameFile(asked);
   }
-  std::string want = c.reason;
-  want.replace(want.find("{file}"), 6, asked.string());
-  EXPECT_EQ(saved.reason(), want);
+  EXPECT_EQ(saved.reason(), qvtest::Filled(c.reason, {{"{file}", asked}}));
   struct stat after {};
   ASSERT_EQ(::stat((base_ / c.target).c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
